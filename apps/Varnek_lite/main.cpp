@@ -1,0 +1,14 @@
+#include "lite/LiteForm.h"
+#include "platform/PelloraApplication.h"
+#include "platform/ProgramStart.h"
+
+int main(int argc, char** argv)
+{
+    TPelloraApplication app(argc, argv);
+    const auto registration = StartFamilyProgram(WINDOW_VARNEK_LITE, true);
+    if (!registration)
+        return 0;
+    Lite::TPelloraForm form;
+    form.show();
+    return app.exec();
+}

@@ -1,0 +1,226 @@
+#include "common/IniFile.h"
+#include "common/AnsiText.h"
+#include <QFile>
+#include <QSaveFile>
+
+TIniFile::TIniFile(const QString& fileName) : fFileName(fileName)
+{
+    QFile file(fileName);
+    if (file.open(QIODevice::ReadOnly))
+        LoadFromBytes(file.readAll());
+}
+
+bool TIniFile::LoadFromBytes(const QByteArray& bytes)
+{
+    fSections.clear();
+    const QString text = AnsiText::DecodeUtf8Or1252(bytes);
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    TSection* current = nullptr;
+    for (QString line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'))) {
+            fSections.push_back({trimmed.mid(1, trimmed.size() - 2), {}});
+            current = &fSections.back();
+            continue;
+        }
+        if (!current) {
+            fSections.push_back({QString(), {}});
+            current = &fSections.back();
+        }
+        const int eq = line.indexOf(QLatin1Char('='));
+        if (eq > 0 && !trimmed.startsWith(QLatin1Char(';')))
+            current->lines.push_back({line.left(eq).trimmed(), line.mid(eq + 1), true});
+        else
+            current->lines.push_back({QString(), line, false});
+    }
+    return true;
+}
+
+QByteArray TIniFile::ToBytes() const
+{
+    QString text;
+    for (const TSection& s : fSections) {
+        if (!(s.name.isEmpty() && &s == &fSections.front()))
+            text += QLatin1Char('[') + s.name + QLatin1String("]\r\n");
+        for (const TLine& l : s.lines)
+            text += (l.isKey ? l.key + QLatin1Char('=') + l.value : l.value) + QLatin1String("\r\n");
+    }
+    return AnsiText::Encode1252OrUtf8(text);
+}
+
+bool TIniFile::UpdateFile() const
+{
+    QSaveFile file(fFileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(ToBytes());
+    return file.commit();
+}
+
+const TIniFile::TSection* TIniFile::FindSection(const QString& section) const
+{
+    for (const TSection& s : fSections)
+        if (s.name.compare(section, Qt::CaseInsensitive) == 0 && !(s.name.isEmpty() && &s == &fSections.front()))
+            return &s;
+    return nullptr;
+}
+
+TIniFile::TSection* TIniFile::FindSection(const QString& section)
+{
+    return const_cast<TSection*>(std::as_const(*this).FindSection(section));
+}
+
+const TIniFile::TLine* TIniFile::FindKey(const TSection& s, const QString& ident)
+{
+    for (const TLine& l : s.lines)
+        if (l.isKey && l.key.compare(ident, Qt::CaseInsensitive) == 0)
+            return &l;
+    return nullptr;
+}
+
+QString TIniFile::ReadString(const QString& section, const QString& ident, const QString& defaultValue) const
+{
+    const TSection* s = FindSection(section);
+    const TLine* l = s ? FindKey(*s, ident) : nullptr;
+    return l ? l->value : defaultValue;
+}
+
+bool TIniFile::ParseInteger(const QString& text, qint32& value)
+{
+    QString t = text.trimmed();
+    bool negative = false;
+    if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) {
+        negative = t.startsWith(QLatin1Char('-'));
+        t.remove(0, 1);
+    }
+    int base = 10;
+    if (t.startsWith(QLatin1Char('$'))) {
+        t.remove(0, 1);
+        base = 16;
+    } else if (t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
+        t.remove(0, 2);
+        base = 16;
+    }
+    if (t.isEmpty())
+        return false;
+    bool ok = false;
+    const qint64 v = t.toLongLong(&ok, base);
+    if (!ok)
+        return false;
+    const qint64 signedValue = negative ? -v : v;
+    if (base == 10 && (signedValue < INT32_MIN || signedValue > INT32_MAX))
+        return false;
+    if (base == 16 && v > 0xFFFFFFFFLL)
+        return false;
+    value = static_cast<qint32>(base == 16 ? static_cast<quint32>(signedValue) : signedValue);
+    return true;
+}
+
+qint32 TIniFile::ReadInteger(const QString& section, const QString& ident, qint32 defaultValue) const
+{
+    qint32 value = defaultValue;
+    return ParseInteger(ReadString(section, ident, QString()), value) ? value : defaultValue;
+}
+
+bool TIniFile::ReadBool(const QString& section, const QString& ident, bool defaultValue) const
+{
+    return ReadInteger(section, ident, defaultValue ? 1 : 0) != 0;
+}
+
+double TIniFile::ReadFloat(const QString& section, const QString& ident, double defaultValue) const
+{
+    bool ok = false;
+    const double v = ReadString(section, ident, QString()).trimmed().toDouble(&ok);
+    return ok ? v : defaultValue;
+}
+
+void TIniFile::WriteString(const QString& section, const QString& ident, const QString& value)
+{
+    TSection* s = FindSection(section);
+    if (!s) {
+        fSections.push_back({section, {}});
+        s = &fSections.back();
+    }
+    for (TLine& l : s->lines)
+        if (l.isKey && l.key.compare(ident, Qt::CaseInsensitive) == 0) {
+            l.value = value;
+            return;
+        }
+    // New keys go after the last key, before any trailing blank lines.
+    auto pos = s->lines.end();
+    while (pos != s->lines.begin() && !(pos - 1)->isKey && (pos - 1)->value.trimmed().isEmpty())
+        --pos;
+    s->lines.insert(pos, {ident, value, true});
+}
+
+void TIniFile::WriteInteger(const QString& section, const QString& ident, qint32 value)
+{
+    WriteString(section, ident, QString::number(value));
+}
+
+void TIniFile::WriteBool(const QString& section, const QString& ident, bool value)
+{
+    WriteString(section, ident, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TIniFile::WriteFloat(const QString& section, const QString& ident, double value)
+{
+    WriteString(section, ident, QString::number(value, 'g', 15));
+}
+
+bool TIniFile::SectionExists(const QString& section) const
+{
+    return FindSection(section) != nullptr;
+}
+
+bool TIniFile::ValueExists(const QString& section, const QString& ident) const
+{
+    const TSection* s = FindSection(section);
+    return s && FindKey(*s, ident);
+}
+
+QStringList TIniFile::ReadSections() const
+{
+    QStringList names;
+    for (const TSection& s : fSections)
+        if (!(s.name.isEmpty() && &s == &fSections.front()))
+            names << s.name;
+    return names;
+}
+
+QStringList TIniFile::ReadSection(const QString& section) const
+{
+    QStringList keys;
+    if (const TSection* s = FindSection(section))
+        for (const TLine& l : s->lines)
+            if (l.isKey)
+                keys << l.key;
+    return keys;
+}
+
+QStringList TIniFile::ReadSectionValues(const QString& section) const
+{
+    QStringList pairs;
+    if (const TSection* s = FindSection(section))
+        for (const TLine& l : s->lines)
+            if (l.isKey)
+                pairs << l.key + QLatin1Char('=') + l.value;
+    return pairs;
+}
+
+void TIniFile::EraseSection(const QString& section)
+{
+    std::erase_if(fSections, [&](const TSection& s) {
+        return !s.name.isEmpty() && s.name.compare(section, Qt::CaseInsensitive) == 0;
+    });
+}
+
+void TIniFile::DeleteKey(const QString& section, const QString& ident)
+{
+    if (TSection* s = FindSection(section))
+        std::erase_if(s->lines, [&](const TLine& l) { return l.isKey && l.key.compare(ident, Qt::CaseInsensitive) == 0; });
+}
