@@ -1,0 +1,50 @@
+#include "platform/WebUpdateCopy.h"
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLocale>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+
+TWebUpdateCopy::TWebUpdateCopy(QObject* parent) : QObject(parent) {}
+
+TWebUpdateCopy::~TWebUpdateCopy()
+{
+    if (fReply) {
+        disconnect(fReply, nullptr, this, nullptr);
+        fReply->abort();
+    }
+}
+
+bool TWebUpdateCopy::Copy(const QUrl& url, const QString& targetFile, const QString& onlyNewerThanFile)
+{
+    if (Busy())
+        return false;
+    QNetworkRequest request(url);
+    request.setTransferTimeout(fTimeout);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    const QFileInfo reference(onlyNewerThanFile);
+    if (!onlyNewerThanFile.isEmpty() && reference.exists())
+        request.setHeader(QNetworkRequest::IfModifiedSinceHeader, reference.lastModified().toUTC());
+    if (!fNetwork)
+        fNetwork = new QNetworkAccessManager(this);
+    fTarget = targetFile;
+    fReply = fNetwork->get(request);
+    connect(fReply, &QNetworkReply::finished, this, &TWebUpdateCopy::OnFinished);
+    return true;
+}
+
+void TWebUpdateCopy::OnFinished()
+{
+    QNetworkReply* reply = fReply;
+    fReply = nullptr;
+    reply->deleteLater();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    bool written = false;
+    if (reply->error() == QNetworkReply::NoError && status == 200) { // 304: nothing newer
+        QSaveFile file(fTarget);
+        written = file.open(QIODevice::WriteOnly) && file.write(reply->readAll()) >= 0 && file.commit();
+    }
+    emit CopyDone(written);
+}
