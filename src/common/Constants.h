@@ -52,6 +52,9 @@ enum TRulings : quint8 {
 
 enum TSeatType : quint8 { stHandheld, stPads, stTableTop };
 
+// State of a stored tournament match; both the stored scoresheets and the schedule's match table use it.
+enum TMatchStatus : quint8 { msNotStarted, msInProgress, msComplete };
+
 enum TOperatingState : quint8 { osUnArmed, osAdjustSeats, osArmed, osJumped, osAwaitingCaptain, osMatchOver };
 
 enum TClockState : quint8 {
