@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -44,6 +45,37 @@ private:
     bool& fFlag;
     bool fSaved;
 };
+
+// The token containers hold a thousand strings each; building and freeing three of them for
+// every part of every equation cost more than the evaluation. They are lent out from a pool
+// instead, one per use, so that an equation evaluated inside another gets containers of its own.
+class TQueueLease
+{
+public:
+    TQueueLease()
+    {
+        if (fPool.empty()) {
+            fQueue = std::make_unique<TExpressionQueue>();
+        } else {
+            fQueue = std::move(fPool.back());
+            fPool.pop_back();
+        }
+    }
+    ~TQueueLease()
+    {
+        fQueue->Clear();
+        fPool.push_back(std::move(fQueue));
+    }
+    TQueueLease(const TQueueLease&) = delete;
+    TQueueLease& operator=(const TQueueLease&) = delete;
+    TExpressionQueue& operator*() const { return *fQueue; }
+    TExpressionQueue* operator->() const { return fQueue.get(); }
+
+private:
+    static thread_local std::vector<std::unique_ptr<TExpressionQueue>> fPool;
+    std::unique_ptr<TExpressionQueue> fQueue;
+};
+thread_local std::vector<std::unique_ptr<TExpressionQueue>> TQueueLease::fPool;
 
 bool IsDigitOrPoint(QChar c) { return c == u'.' || (c >= u'0' && c <= u'9'); }
 bool IsNameChar(QChar c) { return c == u'_' || (c >= u'a' && c <= u'z'); }
@@ -276,14 +308,14 @@ double TQuizScript::EvaluateFormula(const QString& prepared)
 {
     if (prepared.isEmpty())
         throw EPelloraError("The equation is empty.");
-    const auto postfix = std::make_unique<TExpressionQueue>();
+    const TQueueLease postfix;
     ToPostfix(prepared, *postfix);
     return EvaluatePostfix(*postfix);
 }
 
 void TQuizScript::ToPostfix(const QString& prepared, TExpressionQueue& output) const
 {
-    const auto operators = std::make_unique<TExpressionQueue>();
+    const TQueueLease operators;
     QStringView rest(prepared);
     QString token;
     TTokenType type;
@@ -338,7 +370,7 @@ void TQuizScript::ToPostfix(const QString& prepared, TExpressionQueue& output) c
 
 double TQuizScript::EvaluatePostfix(TExpressionQueue& postfix)
 {
-    const auto values = std::make_unique<TExpressionQueue>();
+    const TQueueLease values;
     QString token;
     TTokenType type;
     while (postfix.HasNext()) {
