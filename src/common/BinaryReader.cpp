@@ -9,7 +9,10 @@ namespace {
 // cannot make us reserve gigabytes before the data runs out.
 constexpr qint64 READ_CHUNK = 64 * 1024;
 
-template <typename T> T FromLittleEndian(const char* bytes) { return qFromLittleEndian<T>(bytes); }
+template <typename T> T FromLittleEndian(const char* bytes)
+{
+    return qFromLittleEndian<T>(bytes);
+}
 } // namespace
 
 TBinaryReader::TBinaryReader(QIODevice& device) : fDevice(device) {}
@@ -27,7 +30,10 @@ qint64 TBinaryReader::BytesLeft() const
     return std::max<qint64>(0, fDevice.size() - fDevice.pos());
 }
 
-bool TBinaryReader::AtEnd() const { return fDevice.atEnd(); }
+bool TBinaryReader::AtEnd() const
+{
+    return fDevice.atEnd();
+}
 
 void TBinaryReader::ReadRaw(char* data, qint64 count)
 {
@@ -45,7 +51,10 @@ void TBinaryReader::ReadRaw(char* data, qint64 count)
     }
 }
 
-qint8 TBinaryReader::ReadInt8() { return static_cast<qint8>(ReadUInt8()); }
+qint8 TBinaryReader::ReadInt8()
+{
+    return static_cast<qint8>(ReadUInt8());
+}
 
 quint8 TBinaryReader::ReadUInt8()
 {
@@ -89,7 +98,10 @@ qint64 TBinaryReader::ReadInt64()
     return FromLittleEndian<qint64>(bytes);
 }
 
-bool TBinaryReader::ReadBool() { return ReadUInt8() != 0; }
+bool TBinaryReader::ReadBool()
+{
+    return ReadUInt8() != 0;
+}
 
 qint32 TBinaryReader::ReadCount(qint32 min, qint32 max, const char* what)
 {

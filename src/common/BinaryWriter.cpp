@@ -20,15 +20,42 @@ template <typename T> void TBinaryWriter::WriteFixed(T value)
     WriteRaw(bytes, sizeof bytes);
 }
 
-void TBinaryWriter::WriteBytes(const QByteArray& bytes) { WriteRaw(bytes.constData(), bytes.size()); }
-void TBinaryWriter::WriteInt8(qint8 value) { WriteFixed(value); }
-void TBinaryWriter::WriteUInt8(quint8 value) { WriteFixed(value); }
-void TBinaryWriter::WriteInt16(qint16 value) { WriteFixed(value); }
-void TBinaryWriter::WriteUInt16(quint16 value) { WriteFixed(value); }
-void TBinaryWriter::WriteInt32(qint32 value) { WriteFixed(value); }
-void TBinaryWriter::WriteUInt32(quint32 value) { WriteFixed(value); }
-void TBinaryWriter::WriteInt64(qint64 value) { WriteFixed(value); }
-void TBinaryWriter::WriteBool(bool value) { WriteFixed<quint8>(value ? 1 : 0); }
+void TBinaryWriter::WriteBytes(const QByteArray& bytes)
+{
+    WriteRaw(bytes.constData(), bytes.size());
+}
+void TBinaryWriter::WriteInt8(qint8 value)
+{
+    WriteFixed(value);
+}
+void TBinaryWriter::WriteUInt8(quint8 value)
+{
+    WriteFixed(value);
+}
+void TBinaryWriter::WriteInt16(qint16 value)
+{
+    WriteFixed(value);
+}
+void TBinaryWriter::WriteUInt16(quint16 value)
+{
+    WriteFixed(value);
+}
+void TBinaryWriter::WriteInt32(qint32 value)
+{
+    WriteFixed(value);
+}
+void TBinaryWriter::WriteUInt32(quint32 value)
+{
+    WriteFixed(value);
+}
+void TBinaryWriter::WriteInt64(qint64 value)
+{
+    WriteFixed(value);
+}
+void TBinaryWriter::WriteBool(bool value)
+{
+    WriteFixed<quint8>(value ? 1 : 0);
+}
 
 void TBinaryWriter::WriteString(const QString& value)
 {

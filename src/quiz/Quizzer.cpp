@@ -8,8 +8,8 @@ namespace {
 constexpr qint32 MAX_INT = std::numeric_limits<qint32>::max();
 }
 
-TQuizzer::TQuizzer(qint8 quizzerID, qint8 seatNum, const QString& firstName, const QString& lastName,
-                   TQuizzerRank rank, TQuizzerGender gender)
+TQuizzer::TQuizzer(qint8 quizzerID, qint8 seatNum, const QString& firstName, const QString& lastName, TQuizzerRank rank,
+                   TQuizzerGender gender)
     : fIDm(quizzerID), fSeatNum(seatNum), fFirstName(firstName), fLastName(lastName), fRank(rank), fGender(gender)
 {
 }
@@ -89,7 +89,10 @@ void TQuizzer::CopyStats(const TQuizzer& source)
     fFouledOut = source.fFouledOut;
 }
 
-QString TQuizzer::GetFullName() const { return (fFirstName + QLatin1Char(' ') + fLastName).trimmed(); }
+QString TQuizzer::GetFullName() const
+{
+    return (fFirstName + QLatin1Char(' ') + fLastName).trimmed();
+}
 
 void TQuizzer::SetName(const QString& firstName, const QString& lastName)
 {
@@ -97,7 +100,10 @@ void TQuizzer::SetName(const QString& firstName, const QString& lastName)
     fLastName = lastName;
 }
 
-void TQuizzer::SetQsLeftToSit(qint32 questions) { fQsLeftToSit = std::max(fQsLeftToSit, questions); }
+void TQuizzer::SetQsLeftToSit(qint32 questions)
+{
+    fQsLeftToSit = std::max(fQsLeftToSit, questions);
+}
 
 void TQuizzer::ReduceQsLeftToSit()
 {
@@ -115,4 +121,7 @@ qint32 TQuizzer::AddQsToSit(qint32 current, qint32 questions)
     return qint32(std::clamp<qint64>(sum, std::numeric_limits<qint32>::min(), MAX_INT));
 }
 
-void TQuizzer::IncreaseQsLeftToSit(qint32 questions) { fQsLeftToSit = AddQsToSit(fQsLeftToSit, questions); }
+void TQuizzer::IncreaseQsLeftToSit(qint32 questions)
+{
+    fQsLeftToSit = AddQsToSit(fQsLeftToSit, questions);
+}

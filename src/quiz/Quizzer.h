@@ -19,8 +19,8 @@ public:
     static constexpr qint32 DISQUALIFIED_ABOVE = 1000;
 
     TQuizzer() = default; // a default quizzer: no identifier, not seated, no statistics
-    TQuizzer(qint8 quizzerID, qint8 seatNum, const QString& firstName, const QString& lastName,
-             TQuizzerRank rank, TQuizzerGender gender);
+    TQuizzer(qint8 quizzerID, qint8 seatNum, const QString& firstName, const QString& lastName, TQuizzerRank rank,
+             TQuizzerGender gender);
 
     void SaveToStream(TBinaryWriter& out) const;
     void LoadFromStream(TBinaryReader& in); // throws EPelloraError and keeps the old record on bad data
@@ -88,7 +88,7 @@ private:
     TQuizzerGender fGender = genderMale;
     qint16 fScore = 0;
     quint8 fAttempts = 0;
-    quint8 fEligible = 0; // kept in copies and files; nothing sets it
+    quint8 fEligible = 0;    // kept in copies and files; nothing sets it
     qint32 fQsLeftToSit = 0; // MaxInt = out for the match
     quint8 fCorrect = 0;
     quint8 fErrors = 0;

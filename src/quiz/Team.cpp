@@ -16,8 +16,8 @@ TTeam::TTeam(const TTeam& source)
     : fIDm(source.fIDm), fGUID(source.fGUID), fTeamNum(source.fTeamNum), fName(source.fName),
       fTotalQuizzers(source.fTotalQuizzers), fQuizzers(source.fQuizzers), fQsLeftToSit(source.fQsLeftToSit),
       fScore(source.fScore), fErrors(source.fErrors), fFouls(source.fFouls), fTimeoutsLeft(source.fTimeoutsLeft),
-      fLastNPersonBonus(source.fLastNPersonBonus), fAppealsDenied(source.fAppealsDenied),
-      fRuling(rulingNotMade), fFinalPlacement(source.fFinalPlacement)
+      fLastNPersonBonus(source.fLastNPersonBonus), fAppealsDenied(source.fAppealsDenied), fRuling(rulingNotMade),
+      fFinalPlacement(source.fFinalPlacement)
 {
 }
 
@@ -128,7 +128,10 @@ const TQuizzer& TTeam::GetQuizzer(int index) const
     return fQuizzers[index - 1];
 }
 
-TQuizzer& TTeam::GetQuizzer(int index) { return const_cast<TQuizzer&>(std::as_const(*this).GetQuizzer(index)); }
+TQuizzer& TTeam::GetQuizzer(int index)
+{
+    return const_cast<TQuizzer&>(std::as_const(*this).GetQuizzer(index));
+}
 
 void TTeam::ResetQsLeftToSit()
 {
@@ -150,7 +153,10 @@ void TTeam::SetQsLeftToSit(qint32 questions)
         q.SetQsLeftToSit(questions);
 }
 
-void TTeam::IncreaseQsLeftToSit(qint32 questions) { fQsLeftToSit = TQuizzer::AddQsToSit(fQsLeftToSit, questions); }
+void TTeam::IncreaseQsLeftToSit(qint32 questions)
+{
+    fQsLeftToSit = TQuizzer::AddQsToSit(fQsLeftToSit, questions);
+}
 
 template <typename Pred> int TTeam::CountQuizzers(Pred pred) const
 {
@@ -165,12 +171,30 @@ template <typename Field> int TTeam::SumQuizzers(Field field) const
     return sum;
 }
 
-int TTeam::GetQuestionAttempts() const { return SumQuizzers(&TQuizzer::GetAttempts); }
-int TTeam::GetCorrect() const { return SumQuizzers(&TQuizzer::GetCorrect); }
-int TTeam::GetQuizzersErrored() const { return SumQuizzers(&TQuizzer::GetErrors); }
-int TTeam::GetQuizzersFouled() const { return SumQuizzers(&TQuizzer::GetFouls); }
-quint8 TTeam::GetErrors() const { return quint8(GetQuizzersErrored() + fErrors); }
-quint8 TTeam::GetFouls() const { return quint8(GetQuizzersFouled() + fFouls); }
+int TTeam::GetQuestionAttempts() const
+{
+    return SumQuizzers(&TQuizzer::GetAttempts);
+}
+int TTeam::GetCorrect() const
+{
+    return SumQuizzers(&TQuizzer::GetCorrect);
+}
+int TTeam::GetQuizzersErrored() const
+{
+    return SumQuizzers(&TQuizzer::GetErrors);
+}
+int TTeam::GetQuizzersFouled() const
+{
+    return SumQuizzers(&TQuizzer::GetFouls);
+}
+quint8 TTeam::GetErrors() const
+{
+    return quint8(GetQuizzersErrored() + fErrors);
+}
+quint8 TTeam::GetFouls() const
+{
+    return quint8(GetQuizzersFouled() + fFouls);
+}
 
 int TTeam::GetQuizzersAttemptingQuestion() const
 {
@@ -182,9 +206,18 @@ int TTeam::GetQuizzersCorrect() const
     return CountQuizzers([](const TQuizzer& q) { return q.GetCorrect() > 0; });
 }
 
-int TTeam::GetQuizzersQuizzedOut() const { return CountQuizzers(std::mem_fn(&TQuizzer::GetQuizzedOut)); }
-int TTeam::GetQuizzersErroredOut() const { return CountQuizzers(std::mem_fn(&TQuizzer::GetErroredOut)); }
-int TTeam::GetQuizzersFouledOut() const { return CountQuizzers(std::mem_fn(&TQuizzer::GetFouledOut)); }
+int TTeam::GetQuizzersQuizzedOut() const
+{
+    return CountQuizzers(std::mem_fn(&TQuizzer::GetQuizzedOut));
+}
+int TTeam::GetQuizzersErroredOut() const
+{
+    return CountQuizzers(std::mem_fn(&TQuizzer::GetErroredOut));
+}
+int TTeam::GetQuizzersFouledOut() const
+{
+    return CountQuizzers(std::mem_fn(&TQuizzer::GetFouledOut));
+}
 
 int TTeam::GetQuizzersEliminated() const
 {

@@ -67,6 +67,7 @@ private slots:
 
 // Bytes spelled out by hand: every value little-endian, no padding, a string as a 32-bit count of
 // UTF-16 units followed by the units.
+// clang-format off
 static const QByteArray kSample = QByteArray::fromHex(
     "ff"               // int8 -1
     "c8"               // uint8 200
@@ -78,8 +79,12 @@ static const QByteArray kSample = QByteArray::fromHex(
     "01" "00"          // true, false
     "00000000"         // empty string
     "05000000" "4100e900ac2034d81edd"); // "Aé€" and a clef as a surrogate pair (5 units)
+// clang-format on
 
-static QString SampleText() { return QStringLiteral("A\u00e9\u20ac") + QString::fromUcs4(U"\U0001D11E"); }
+static QString SampleText()
+{
+    return QStringLiteral("A\u00e9\u20ac") + QString::fromUcs4(U"\U0001D11E");
+}
 
 void tst_BinaryStream::writesLittleEndianFixedWidths()
 {
@@ -198,7 +203,8 @@ void tst_BinaryStream::pipeWithHugeCountFailsWithoutHugeBuffer()
 void tst_BinaryStream::countRange()
 {
     QBuffer buffer;
-    buffer.setData(QByteArray::fromHex("04000000" "05000000"));
+    buffer.setData(QByteArray::fromHex("04000000"
+                                       "05000000"));
     buffer.open(QIODevice::ReadOnly);
     TBinaryReader in(buffer);
     QCOMPARE(in.ReadCount(2, 4, "team count"), 4);

@@ -53,6 +53,7 @@ TQuizzer Sample()
 }
 
 // Sample() written out by hand from the record's field table.
+// clang-format off
 const QByteArray kSampleBytes = QByteArray::fromHex(
     "03"                 // IDm 3
     "2a000000"           // GUID 42
@@ -69,10 +70,13 @@ const QByteArray kSampleBytes = QByteArray::fromHex(
     "01" "00" "01"       // quizzed out, errored out, fouled out
     "02"                 // erIncorrect
     "06");               // jump order
+// clang-format on
 
 // A default quizzer as the field table writes it: 32 bytes.
+// clang-format off
 const QByteArray kDefaultBytes = QByteArray::fromHex("ff" "ffffffff" "00" "00000000" "00000000" "02" "00" "0000"
                                                      "00" "00" "00000000" "00" "00" "00" "00" "00" "00" "00" "00");
+// clang-format on
 } // namespace
 
 class tst_Quizzer : public QObject
@@ -189,11 +193,13 @@ void tst_Quizzer::fullName_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
     QTest::addColumn<QString>("full");
+    // clang-format off
     QTest::newRow("both") << "Ann" << "Lee" << "Ann Lee";
     QTest::newRow("no last name") << "Ann" << "" << "Ann";
     QTest::newRow("no first name") << "" << "Lee" << "Lee";
     QTest::newRow("outer blanks trimmed, inner kept") << " Ann " << "Lee " << "Ann  Lee";
     QTest::newRow("none") << "" << "" << "";
+    // clang-format on
 }
 
 void tst_Quizzer::fullName()

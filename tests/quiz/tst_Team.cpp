@@ -77,6 +77,7 @@ TTeam Sample()
 }
 
 // A default quizzer in slot s: identifier s, global identifier -1, seat 0, empty names, rankQuizzer.
+// clang-format off
 QByteArray DefaultSlot(char slot)
 {
     return QByteArray(1, slot) + QByteArray::fromHex("ffffffff" "00" "00000000" "00000000" "02" "00" "0000" "00" "00"
@@ -112,6 +113,7 @@ QByteArray SampleBytes()
                "05"       // rulingDenied
                "01");     // placement
 }
+// clang-format on
 } // namespace
 
 class tst_Team : public QObject
@@ -267,7 +269,8 @@ void tst_Team::getQuizzer()
     QFETCH(bool, valid);
     const TTeam t = Sample();
     const QString error = ErrorOf([&] { QCOMPARE(t.GetQuizzer(index).GetIDm(), qint8(index)); });
-    QCOMPARE(error, valid ? QString() : QStringLiteral("Error accessing quizzer on team. Index of quizzer out of bounds."));
+    QCOMPARE(error,
+             valid ? QString() : QStringLiteral("Error accessing quizzer on team. Index of quizzer out of bounds."));
 }
 
 void tst_Team::clearKeepsIdentityAndSlotsBeyondRoster()
@@ -282,7 +285,8 @@ void tst_Team::clearKeepsIdentityAndSlotsBeyondRoster()
     QCOMPARE(t.GetRuling(), rulingDenied);
     QCOMPARE(t.GetTotalQuizzers(), qint8(0));
     QCOMPARE(t.GetFinalPlacement(), qint8(-1));
-    for (quint8 v : {t.GetOwnErrors(), t.GetOwnFouls(), t.GetTimeoutsLeft(), t.GetLastNPersonBonus(), t.GetAppealsDenied()})
+    for (quint8 v :
+         {t.GetOwnErrors(), t.GetOwnFouls(), t.GetTimeoutsLeft(), t.GetLastNPersonBonus(), t.GetAppealsDenied()})
         QCOMPARE(v, quint8(0));
     QCOMPARE(t.GetScore(), qint16(0));
     QCOMPARE(t.GetQsLeftToSit(), 0);
@@ -306,7 +310,7 @@ void tst_Team::copyStatsCoversTheRoster()
     QCOMPARE(t.GetQuizzer(1).GetScore(), qint16(40));
     QCOMPARE(t.GetQuizzer(2).GetFouls(), quint8(3));
     QVERIFY(t.GetQuizzer(2).GetFouledOut());
-    QCOMPARE(t.GetQuizzer(2).GetQsLeftToSit(), 0);          // not a statistic
+    QCOMPARE(t.GetQuizzer(2).GetQsLeftToSit(), 0);                // not a statistic
     QCOMPARE(t.GetQuizzer(1).GetFullName(), QStringLiteral("A")); // nor the names
     QCOMPARE(t.GetQuizzer(3).GetScore(), qint16(30));
     QCOMPARE(t.GetQuizzer(4).GetScore(), qint16(0)); // beyond the own roster
@@ -389,9 +393,9 @@ void tst_Team::statistics_data()
                                         << TSlots{0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 250, 0};
     QTest::newRow("fouls wrap at 256") << none << none << none << TSlots{255, 0, 0, 0, 0, 0, 0} << none << 0 << 1
                                        << TSlots{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255};
-    QTest::newRow("sums past 255 stay whole") << TSlots{255, 255, 0, 0, 0, 0, 0} << TSlots{200, 200, 0, 0, 0, 0, 0}
-                                              << none << none << none << 0 << 0
-                                              << TSlots{510, 2, 400, 2, 0, 0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("sums past 255 stay whole")
+        << TSlots{255, 255, 0, 0, 0, 0, 0} << TSlots{200, 200, 0, 0, 0, 0, 0} << none << none << none << 0 << 0
+        << TSlots{510, 2, 400, 2, 0, 0, 0, 0, 0, 0, 0, 0};
 }
 
 void tst_Team::statistics()
@@ -418,10 +422,18 @@ void tst_Team::statistics()
     }
     t.SetOwnErrors(quint8(ownErrors));
     t.SetOwnFouls(quint8(ownFouls));
-    const TSlots got{t.GetQuestionAttempts(),   t.GetQuizzersAttemptingQuestion(), t.GetCorrect(),
-                     t.GetQuizzersCorrect(),    t.GetErrors(),                     t.GetFouls(),
-                     t.GetQuizzersQuizzedOut(), t.GetQuizzersErroredOut(),         t.GetQuizzersFouledOut(),
-                     t.GetQuizzersEliminated(), t.GetQuizzersErrored(),            t.GetQuizzersFouled()};
+    const TSlots got{t.GetQuestionAttempts(),
+                     t.GetQuizzersAttemptingQuestion(),
+                     t.GetCorrect(),
+                     t.GetQuizzersCorrect(),
+                     t.GetErrors(),
+                     t.GetFouls(),
+                     t.GetQuizzersQuizzedOut(),
+                     t.GetQuizzersErroredOut(),
+                     t.GetQuizzersFouledOut(),
+                     t.GetQuizzersEliminated(),
+                     t.GetQuizzersErrored(),
+                     t.GetQuizzersFouled()};
     QCOMPARE(got, expected);
 }
 
