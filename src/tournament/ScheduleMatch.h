@@ -7,7 +7,7 @@
 // Result of one team in one match, as read back from a results file.
 struct TMatchTeamStats
 {
-    qint32 id = -1;   // team identifier, -1 = none
+    qint32 id = -1; // team identifier, -1 = none
     qint32 score = 0;
     qint32 errors = 0;
     qint32 place = 0; // 1 = first
@@ -17,7 +17,7 @@ struct TMatchTeamStats
 // Result of one quizzer in one match.
 struct TMatchIndividualStats
 {
-    qint32 id = -1;   // quizzer identifier, -1 = none
+    qint32 id = -1; // quizzer identifier, -1 = none
     qint32 score = 0;
     qint32 errors = 0;
     bool operator==(const TMatchIndividualStats&) const = default;
@@ -29,9 +29,9 @@ struct TMatchIndividualStats
 struct TScheduleMatch
 {
     TSlotArray<qint32, MAX_TEAMS_IN_SCHEDULE_MATCH> teamID =
-        TSlotArray<qint32, MAX_TEAMS_IN_SCHEDULE_MATCH>::Filled(-1);   // -1 = empty position
-    qint32 teams = 0;      // team positions in use; 0 = no match in this cell
-    qint32 quizzers = 0;   // entries of quizzerData filled from a results file
+        TSlotArray<qint32, MAX_TEAMS_IN_SCHEDULE_MATCH>::Filled(-1); // -1 = empty position
+    qint32 teams = 0;                                                // team positions in use; 0 = no match in this cell
+    qint32 quizzers = 0; // entries of quizzerData filled from a results file
     TSlotArray<TMatchTeamStats, MAX_TEAMS_IN_SCHEDULE_MATCH> teamData;
     TSlotArray<TMatchIndividualStats, MAX_QUIZZERS_IN_SCHEDULE_MATCH> quizzerData;
     // Not kept up to date here: a match's state is asked of the stored scoresheets.

@@ -1,10 +1,10 @@
 #include "tournament/ScheduleMatches.h"
 #include "common/PelloraError.h"
-#include <sys/mman.h>
-#include <unistd.h>
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <sys/mman.h>
+#include <unistd.h>
 
 TScheduleMatches::TScheduleMatches()
 {

@@ -19,19 +19,19 @@ public:
     TScheduleMatches(const TScheduleMatches&) = delete;
     TScheduleMatches& operator=(const TScheduleMatches&) = delete;
 
-    void ClearScheduleMatches();   // rounds and rooms 0, every cell empty
+    void ClearScheduleMatches(); // rounds and rooms 0, every cell empty
 
     // The cell of round 1..2000 and room 1..100; anything else raises rather than reaching
     // memory outside the table.
     TScheduleMatch& GetMatch(int round, int room);
     const TScheduleMatch& GetMatch(int round, int room) const;
 
-    qint32 GetTotalMatchesInRoom(int room) const;    // rounds 1..rounds with a match in room
-    qint32 GetScheduledMatches() const;              // matches in rounds 1..rounds, rooms 1..rooms
-    qint32 GetTotalMatchesInRound(int round) const;  // rooms 1..rooms with a match in round
-    qint32 GetMaxTeamsPerMatch() const;              // largest team count in the whole table, at least 2
-    qint32 MinimumRounds() const;                    // highest round holding a match, 1 when none
-    qint32 MinimumRooms() const;                     // highest room holding a match, 1 when none
+    qint32 GetTotalMatchesInRoom(int room) const;   // rounds 1..rounds with a match in room
+    qint32 GetScheduledMatches() const;             // matches in rounds 1..rounds, rooms 1..rooms
+    qint32 GetTotalMatchesInRound(int round) const; // rooms 1..rooms with a match in round
+    qint32 GetMaxTeamsPerMatch() const;             // largest team count in the whole table, at least 2
+    qint32 MinimumRounds() const;                   // highest round holding a match, 1 when none
+    qint32 MinimumRooms() const;                    // highest room holding a match, 1 when none
 
     // The match identifier of the schedule file. It is only ever written: round r room 100
     // gives the same number as round r+1 room 0 would, so it cannot be split back reliably.
@@ -50,11 +50,11 @@ private:
     static constexpr std::size_t TableBytes = RoundBytes * MAX_SCHEDULE_ROUNDS;
 
     static void CheckCell(int round, int room);
-    TScheduleMatch* RoundCells(int round) const;   // room 1 of round; valid only once written
+    TScheduleMatch* RoundCells(int round) const; // room 1 of round; valid only once written
     bool HasMatch(int round, int room) const;
 
-    TScheduleMatch* fMatch = nullptr;                 // MAX_SCHEDULE_ROUNDS x MAX_SCHEDULE_ROOMS
-    std::array<bool, MAX_SCHEDULE_ROUNDS + 1> fRoundWritten{};   // by round number 1..2000
+    TScheduleMatch* fMatch = nullptr;                          // MAX_SCHEDULE_ROUNDS x MAX_SCHEDULE_ROOMS
+    std::array<bool, MAX_SCHEDULE_ROUNDS + 1> fRoundWritten{}; // by round number 1..2000
     qint32 fRounds = 0;
     qint32 fRooms = 0;
 };

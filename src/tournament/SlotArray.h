@@ -6,8 +6,7 @@
 // 1..N raises instead of reaching memory beside the array: counts and positions come from
 // schedule and results files, and a bad one must not corrupt the table. The array stays
 // trivially copyable so that match cells can live in raw, lazily touched memory.
-template <typename T, int N>
-class TSlotArray
+template <typename T, int N> class TSlotArray
 {
 public:
     static constexpr int Count = N;

@@ -1,9 +1,6 @@
 #include "tournament/TourneyChurches.h"
 
-TTourneyChurches::TTourneyChurches()
-    : TTourneySlots("A schedule holds at most 200 churches; no more can be added.")
-{
-}
+TTourneyChurches::TTourneyChurches() : TTourneySlots("A schedule holds at most 200 churches; no more can be added.") {}
 
 QString TTourneyChurches::GetNameFromID(qint32 id) const
 {

@@ -18,5 +18,5 @@ public:
     void SetChurch(int index, const TTourneyChurch& church) { Slot(index) = church; }
     TTourneyChurch* GetChurchPtr(int index) { return &Slot(index); }
 
-    QString GetNameFromID(qint32 id) const;   // empty when no church has the identifier
+    QString GetNameFromID(qint32 id) const; // empty when no church has the identifier
 };

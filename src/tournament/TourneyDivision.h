@@ -11,9 +11,9 @@ public:
     QString fName;
     qint32 fTeamsInMatch = 2;
     bool fPerfectRoundRobins = true;
-    qint32 fFixedMatches = 99;      // matches per team when not playing perfect round robins
+    qint32 fFixedMatches = 99; // matches per team when not playing perfect round robins
     bool fUseAllRooms = true;
-    qint32 fShareRooms = 2;         // rooms of the shared subset when not using all rooms
+    qint32 fShareRooms = 2; // rooms of the shared subset when not using all rooms
 
     // Division number of sharing entry index, -1 beyond the entries in use.
     qint32 GetDivisionToShare(int index) const;
@@ -25,7 +25,7 @@ public:
     // The count may come from a schedule file: it is held to 0..8 so that no lookup reads past
     // the eight entries.
     void SetTotalSharing(qint32 total);
-    void ClearDivisionsToShare();   // no entries in use, all of them -1
+    void ClearDivisionsToShare(); // no entries in use, all of them -1
 
 private:
     qint32 fTotalSharing = 0;

@@ -1,9 +1,6 @@
 #include "tournament/TourneyDivisions.h"
 
-TTourneyDivisions::TTourneyDivisions()
-    : TTourneySlots("A schedule holds at most 9 divisions; no more can be added.")
-{
-}
+TTourneyDivisions::TTourneyDivisions() : TTourneySlots("A schedule holds at most 9 divisions; no more can be added.") {}
 
 QString TTourneyDivisions::GetNameFromID(qint32 number) const
 {

@@ -12,5 +12,5 @@ public:
     void SetDivision(int index, const TTourneyDivision& division) { Slot(index) = division; }
     TTourneyDivision* GetDivisionPtr(int index) { return &Slot(index); }
 
-    QString GetNameFromID(qint32 number) const;   // empty unless 1 <= number <= GetTotal()
+    QString GetNameFromID(qint32 number) const; // empty unless 1 <= number <= GetTotal()
 };

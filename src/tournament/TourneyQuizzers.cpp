@@ -1,9 +1,6 @@
 #include "tournament/TourneyQuizzers.h"
 
-TTourneyQuizzers::TTourneyQuizzers()
-    : TTourneySlots("A schedule holds at most 1000 quizzers; no more can be added.")
-{
-}
+TTourneyQuizzers::TTourneyQuizzers() : TTourneySlots("A schedule holds at most 1000 quizzers; no more can be added.") {}
 
 void TTourneyQuizzers::Clear(qint32 rookieYear)
 {

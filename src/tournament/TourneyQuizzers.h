@@ -6,12 +6,12 @@
 struct TTourneyQuizzer
 {
     qint32 fID = -1;
-    qint32 fTeamID = -1;     // -1 while the quizzer is on no team
-    qint32 fChurchID = -1;   // -1 when none
+    qint32 fTeamID = -1;   // -1 while the quizzer is on no team
+    qint32 fChurchID = -1; // -1 when none
     QString fFN;
     QString fLN;
     bool fMale = true;
-    qint32 fRookieYear = BASE_ROOKIE_YEAR;   // first year of quizzing
+    qint32 fRookieYear = BASE_ROOKIE_YEAR; // first year of quizzing
 };
 
 // Lookups by identifier answer for the first quizzer in list order.
@@ -21,7 +21,7 @@ public:
     TTourneyQuizzers();
 
     using TTourneySlots::Clear;
-    void Clear(qint32 rookieYear);   // a cleared quizzer starts in the schedule's current year
+    void Clear(qint32 rookieYear); // a cleared quizzer starts in the schedule's current year
 
     const TTourneyQuizzer& GetQuizzer(int index) const { return Slot(index); }
     void SetQuizzer(int index, const TTourneyQuizzer& quizzer) { Slot(index) = quizzer; }

@@ -7,8 +7,7 @@
 // The shape every participant list of a schedule shares: N records made once, addressed 1..N,
 // of which slots 1..GetTotal() are in use in list order. Records above the total are spare and
 // are reused by the next addition; nothing is created or freed after construction.
-template <typename TRecord, int N>
-class TTourneySlots
+template <typename TRecord, int N> class TTourneySlots
 {
 public:
     static constexpr int Capacity = N;
@@ -16,8 +15,10 @@ public:
     qint32 GetTotal() const { return fTotal; }
     void SetTotal(qint32 total)
     {
-        if (total < 0 || total > N)
+        if (total > N)
             throw EPelloraError(fFullMessage);
+        if (total < 0)
+            throw EPelloraError("Error accessing tournament table. Index out of bounds.");
         fTotal = total;
     }
     bool IsFull() const { return fTotal >= N; }
@@ -55,8 +56,7 @@ protected:
     TRecord& Slot(int index) { return fSlots[index]; }
 
     // The first slot in use, in list order, whose record satisfies match; -1 when none does.
-    template <typename TMatch>
-    int FindFirst(TMatch match) const
+    template <typename TMatch> int FindFirst(TMatch match) const
     {
         for (int i = 1; i <= fTotal; ++i)
             if (match(fSlots[i]))

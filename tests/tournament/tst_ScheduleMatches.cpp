@@ -70,7 +70,7 @@ static void VerifyEmpty(const TScheduleMatch& m)
 void tst_ScheduleMatches::emptyCell()
 {
     const TScheduleMatches& table = *fMatches;
-    VerifyEmpty(table.GetMatch(5, 7));   // a round never written
+    VerifyEmpty(table.GetMatch(5, 7)); // a round never written
     VerifyEmpty(fMatches->GetMatch(5, 7));
     VerifyEmpty(fMatches->GetMatch(2000, 100));
     QCOMPARE(fMatches->GetRounds(), 0);
@@ -96,7 +96,8 @@ void tst_ScheduleMatches::queries_data()
     QTest::newRow("empty with rounds and rooms set") << P{} << 5 << 3 << 2 << 1 << 1 << 0 << 0 << 0;
     QTest::newRow("one three-team match") << P{{4, 6, 3}} << 5 << 6 << 3 << 4 << 6 << 1 << 0 << 0;
     QTest::newRow("rounds 2 and 7, five in use") << P{{2, 2, 2}, {7, 1, 2}} << 5 << 2 << 2 << 7 << 2 << 1 << 1 << 1;
-    QTest::newRow("room past rooms in use") << P{{2, 1, 2}, {2, 2, 4}, {2, 9, 3}} << 3 << 2 << 4 << 2 << 9 << 2 << 1 << 2;
+    QTest::newRow("room past rooms in use")
+        << P{{2, 1, 2}, {2, 2, 4}, {2, 9, 3}} << 3 << 2 << 4 << 2 << 9 << 2 << 1 << 2;
     QTest::newRow("last cell") << P{{2000, 100, 4}} << 2000 << 100 << 4 << 2000 << 100 << 1 << 0 << 0;
     QTest::newRow("ids without teams count nothing") << P{{3, 3, 0}} << 5 << 5 << 2 << 1 << 1 << 0 << 0 << 0;
     QTest::newRow("full grid") << P{{1, 1, 2}, {1, 2, 2}, {2, 1, 2}, {2, 2, 2}, {3, 2, 3}} << 3 << 2 << 3 << 3 << 2 << 5

@@ -6,8 +6,8 @@
 #include <QtTest>
 #include <functional>
 
-using TShareSets = QList<std::pair<int, int>>;   // (index, division) in call order
-using TExpectedShares = QList<int>;               // GetDivisionToShare(1..9)
+using TShareSets = QList<std::pair<int, int>>; // (index, division) in call order
+using TExpectedShares = QList<int>;            // GetDivisionToShare(1..9)
 
 class tst_TourneyModel : public QObject
 {
@@ -66,26 +66,46 @@ void tst_TourneyModel::lookups_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("answer");
     const std::initializer_list<std::array<const char*, 3>> rows = {
-        {"church name", "10", "Grace"},          {"church name", "11", "Hope"},
-        {"church name", "99", ""},               {"church name", "-1", ""},
-        {"team division", "1", "2"},             {"team division", "2", "-1"},
-        {"team division", "50", "-1"},          {"team division", "7", "-1"},
-        {"team name", "2", "Hawks"},             {"team name", "50", ""},
-        {"team name", "-1", ""},                 {"team id", "Eagles", "1"},
-        {"team id", "eagles", "-1"},             {"team id", "Hawks ", "-1"},
-        {"team id", "Falcons", "2"},             {"team id", "Spare", "-1"},
-        {"team id", "", "-1"},                   {"team abbreviation", "Eagles", "EAG"},
-        {"team abbreviation", "EAGLES", ""},     {"team abbreviation", "Hawks", "HWK"},
-        {"team abbreviation", "Nobody", ""},     {"division name", "1", "Junior"},
-        {"division name", "2", "Senior"},        {"division name", "3", ""},
-        {"division name", "0", ""},             {"division name", "-1", ""},
-        {"division name", "10", ""},            {"quizzer name", "100", "Lee, Ann"},
-        {"quizzer name", "101", "Kim, Bo"},      {"quizzer name", "200", ""},
-        {"quizzer rookie year", "100", "2019"},  {"quizzer rookie year", "999", "2000"},
-        {"quizzer rookie year", "200", "2000"},  {"quizzer rookie year", "-1", "2000"},
-        {"quizzer team", "100", "1"},            {"quizzer team", "101", "-1"},
-        {"quizzer team", "999", "-1"},           {"quizzer church", "100", "10"},
-        {"quizzer church", "200", "-1"},         {"quizzer church", "999", "-1"},
+        {"church name", "10", "Grace"},
+        {"church name", "11", "Hope"},
+        {"church name", "99", ""},
+        {"church name", "-1", ""},
+        {"team division", "1", "2"},
+        {"team division", "2", "-1"},
+        {"team division", "50", "-1"},
+        {"team division", "7", "-1"},
+        {"team name", "2", "Hawks"},
+        {"team name", "50", ""},
+        {"team name", "-1", ""},
+        {"team id", "Eagles", "1"},
+        {"team id", "eagles", "-1"},
+        {"team id", "Hawks ", "-1"},
+        {"team id", "Falcons", "2"},
+        {"team id", "Spare", "-1"},
+        {"team id", "", "-1"},
+        {"team abbreviation", "Eagles", "EAG"},
+        {"team abbreviation", "EAGLES", ""},
+        {"team abbreviation", "Hawks", "HWK"},
+        {"team abbreviation", "Nobody", ""},
+        {"division name", "1", "Junior"},
+        {"division name", "2", "Senior"},
+        {"division name", "3", ""},
+        {"division name", "0", ""},
+        {"division name", "-1", ""},
+        {"division name", "10", ""},
+        {"quizzer name", "100", "Lee, Ann"},
+        {"quizzer name", "101", "Kim, Bo"},
+        {"quizzer name", "200", ""},
+        {"quizzer rookie year", "100", "2019"},
+        {"quizzer rookie year", "999", "2000"},
+        {"quizzer rookie year", "200", "2000"},
+        {"quizzer rookie year", "-1", "2000"},
+        {"quizzer team", "100", "1"},
+        {"quizzer team", "101", "-1"},
+        {"quizzer team", "999", "-1"},
+        {"quizzer church", "100", "10"},
+        {"quizzer church", "200", "-1"},
+        {"quizzer church", "999", "-1"},
     };
     for (const auto& [lookup, key, answer] : rows)
         QTest::addRow("%s %s", lookup, key) << QString(lookup) << QString(key) << QString(answer);
@@ -115,7 +135,7 @@ void tst_TourneyModel::lookups()
 
 void tst_TourneyModel::setDivisionFromName()
 {
-    fTeams.GetTeamPtr(5)->fName = "Eagles";   // spare slot, outside the list
+    fTeams.GetTeamPtr(5)->fName = "Eagles"; // spare slot, outside the list
     fTeams.SetDivisionFromName(7, "Eagles");
     QCOMPARE(fTeams.GetTeam(1).fDivisionID, 7);
     QCOMPARE(fTeams.GetTeam(3).fDivisionID, 7);
@@ -130,7 +150,7 @@ void tst_TourneyModel::setDivisionFromName()
 void tst_TourneyModel::sharing_data()
 {
     QTest::addColumn<TShareSets>("sets");
-    QTest::addColumn<int>("totalSet");   // passed to SetTotalSharing after the sets; -99 = not called
+    QTest::addColumn<int>("totalSet"); // passed to SetTotalSharing after the sets; -99 = not called
     QTest::addColumn<int>("total");
     QTest::addColumn<TExpectedShares>("shares");
     const TExpectedShares none = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
@@ -141,18 +161,18 @@ void tst_TourneyModel::sharing_data()
                                          << TExpectedShares{-1, -1, 7, -1, -1, -1, -1, -1, -1};
     QTest::newRow("count never lowered") << TShareSets{{5, 2}, {2, 3}} << -99 << 5
                                          << TExpectedShares{-1, 3, -1, -1, 2, -1, -1, -1, -1};
-    QTest::newRow("overwrite keeps count") << TShareSets{{1, 4}, {2, 5}, {1, 6}} << -99 << 2
-                                           << TExpectedShares{6, 5, -1, -1, -1, -1, -1, -1, -1};
+    QTest::newRow("overwrite keeps count")
+        << TShareSets{{1, 4}, {2, 5}, {1, 6}} << -99 << 2 << TExpectedShares{6, 5, -1, -1, -1, -1, -1, -1, -1};
     QTest::newRow("eighth entry") << TShareSets{{8, 9}} << -99 << 8
                                   << TExpectedShares{-1, -1, -1, -1, -1, -1, -1, 9, -1};
     QTest::newRow("ninth ignored") << TShareSets{{1, 4}, {9, 3}} << -99 << 1
                                    << TExpectedShares{4, -1, -1, -1, -1, -1, -1, -1, -1};
     QTest::newRow("zero and negative ignored") << TShareSets{{0, 3}, {-1, 3}} << -99 << 0 << none;
-    QTest::newRow("count from file above 8") << TShareSets{{1, 2}} << 12 << 8
-                                             << TExpectedShares{2, -1, -1, -1, -1, -1, -1, -1, -1};
+    QTest::newRow("count from file above 8")
+        << TShareSets{{1, 2}} << 12 << 8 << TExpectedShares{2, -1, -1, -1, -1, -1, -1, -1, -1};
     QTest::newRow("negative count") << TShareSets{{1, 2}} << -3 << 0 << none;
-    QTest::newRow("count lowered hides entries") << TShareSets{{1, 2}, {2, 3}} << 1 << 1
-                                                 << TExpectedShares{2, -1, -1, -1, -1, -1, -1, -1, -1};
+    QTest::newRow("count lowered hides entries")
+        << TShareSets{{1, 2}, {2, 3}} << 1 << 1 << TExpectedShares{2, -1, -1, -1, -1, -1, -1, -1, -1};
 }
 
 void tst_TourneyModel::sharing()
@@ -192,8 +212,7 @@ void tst_TourneyModel::capacity_data()
 }
 
 // Adding past a list's capacity is refused with a message and leaves the list as it was.
-template <typename TList, typename TFill>
-static void CheckCapacity(TList& list, int capacity, TFill fill)
+template <typename TList, typename TFill> static void CheckCapacity(TList& list, int capacity, TFill fill)
 {
     list.Clear();
     for (int i = 1; i <= capacity; ++i)
@@ -218,27 +237,33 @@ void tst_TourneyModel::capacity()
         CheckCapacity(fChurches, capacity, [](TTourneyChurch& c, int i) { c = {i, QString::number(i)}; });
         QCOMPARE(fChurches.GetNameFromID(capacity), QString::number(capacity));
     } else if (list == "teams") {
-        CheckCapacity(fTeams, capacity, [](TTourneyTeam& t, int i) { t.fID = i; t.fName = QString::number(i); });
+        CheckCapacity(fTeams, capacity, [](TTourneyTeam& t, int i) {
+            t.fID = i;
+            t.fName = QString::number(i);
+        });
         QCOMPARE(fTeams.GetIDFromName(QString::number(capacity)), capacity);
     } else if (list == "divisions") {
         CheckCapacity(fDivisions, capacity, [](TTourneyDivision& d, int i) { d.fName = QString::number(i); });
         QCOMPARE(fDivisions.GetNameFromID(capacity), QString::number(capacity));
     } else {
-        CheckCapacity(fQuizzers, capacity, [](TTourneyQuizzer& q, int i) { q.fID = i; q.fRookieYear = 2000 + i; });
+        CheckCapacity(fQuizzers, capacity, [](TTourneyQuizzer& q, int i) {
+            q.fID = i;
+            q.fRookieYear = 2000 + i;
+        });
         QCOMPARE(fQuizzers.GetRookieYearFromID(capacity), 2000 + capacity);
     }
 }
 
 void tst_TourneyModel::deleteKeepsOrderAndReusesRecord()
 {
-    fChurches.Add() = {12, "Joy"};   // Grace, Hope, Grace Two, Joy
+    fChurches.Add() = {12, "Joy"}; // Grace, Hope, Grace Two, Joy
     fChurches.Delete(2);
     QCOMPARE(fChurches.GetTotal(), 3);
     QStringList names;
     for (int i = 1; i <= fChurches.GetTotal(); ++i)
         names << fChurches.GetChurch(i).fName;
     QCOMPARE(names, QStringList({"Grace", "Grace Two", "Joy"}));
-    QCOMPARE(fChurches.GetChurch(4).fName, QString("Hope"));   // parked past the list
+    QCOMPARE(fChurches.GetChurch(4).fName, QString("Hope")); // parked past the list
     QCOMPARE(fChurches.GetChurch(5).fID, -1);
     QCOMPARE(fChurches.GetNameFromID(11), QString());
     QCOMPARE(&fChurches.Add(), fChurches.GetChurchPtr(4));
