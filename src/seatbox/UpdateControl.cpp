@@ -1,0 +1,372 @@
+#include "seatbox/UpdateControl.h"
+#include "common/Constants.h"
+#include "common/Helpers.h"
+#include "common/PelloraError.h"
+#include "platform/Dialogs.h"
+#include "platform/WebUpdate.h"
+#include "platform/WebUpdateCopy.h"
+#include "seatbox/GetUpdate.h"
+#include "seatbox/UpdateControlDevice.h"
+#include "seatbox/UpdateHistoryDelegate.h"
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTabWidget>
+#include <QTimer>
+#include <QXmlStreamReader>
+#include <vector>
+
+TUpdateControl* gUpdateControl = nullptr;
+
+namespace {
+const QString kHistoryFile = QStringLiteral("updates.xml");
+const QString kDownloadFile = QStringLiteral("updates.tmp");
+
+// The history file as a small tree; only what the history needs of each element is kept.
+struct THistoryNode
+{
+    QString name;
+    QXmlStreamAttributes attributes;
+    QString text; // all text inside the element, its children's included
+    std::vector<THistoryNode> children;
+};
+
+// Reads the document element. Built without recursion, so that deep nesting cannot exhaust the stack.
+bool ReadHistoryTree(QIODevice& file, THistoryNode& root)
+{
+    QXmlStreamReader reader(&file);
+    std::vector<THistoryNode*> open;
+    bool haveRoot = false;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            THistoryNode* node = &root;
+            if (!open.empty()) {
+                open.back()->children.emplace_back();
+                node = &open.back()->children.back();
+            } else if (haveRoot) {
+                return false;
+            }
+            haveRoot = true;
+            node->name = reader.name().toString();
+            node->attributes = reader.attributes();
+            open.push_back(node);
+        } else if (reader.isCharacters() && !open.empty()) {
+            open.back()->text += reader.text();
+        } else if (reader.isEndElement() && !open.empty()) {
+            const QString text = open.back()->text;
+            open.pop_back();
+            if (!open.empty())
+                open.back()->text += text;
+        }
+    }
+    return haveRoot && !reader.hasError();
+}
+
+// The first child named name, and every sibling after it.
+std::vector<const THistoryNode*> FromFirstNamed(const THistoryNode& parent, const QString& name)
+{
+    std::vector<const THistoryNode*> run;
+    for (const THistoryNode& child : parent.children)
+        if (!run.empty() || child.name == name)
+            run.push_back(&child);
+    return run;
+}
+
+quint16 NumberAttribute(const THistoryNode& node, const char* name)
+{
+    return node.attributes.value(QLatin1String(name)).toUShort();
+}
+
+QString TextAttribute(const THistoryNode& node, const char* name)
+{
+    return node.attributes.value(QLatin1String(name)).toString();
+}
+
+TVersion VersionOf(const THistoryNode& node)
+{
+    return TVersion{NumberAttribute(node, "major"), NumberAttribute(node, "minor"), NumberAttribute(node, "release"),
+                    NumberAttribute(node, "build")};
+}
+
+// Replaces target with source through a temporary file, so the old history stays whole on failure.
+bool CopyOver(const QString& source, const QString& target)
+{
+    QFile in(source);
+    QSaveFile out(target);
+    return in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly) && out.write(in.readAll()) >= 0 &&
+           out.commit();
+}
+
+bool HistoryIsValid(const QString& fileName)
+{
+    try {
+        return ValidateXML(fileName).isEmpty();
+    } catch (const EPelloraError&) {
+        return false; // there but unreadable
+    }
+}
+} // namespace
+
+TUpdateControl::TUpdateControl(const QString& exeName, const TUpdateControlControls& controls,
+                               TUpdateControlDevice* device, QObject* parent)
+    : QObject(parent), fWebUpdate(controls.webUpdate), fWebCopy(controls.webCopy), fWebCopyTimer(controls.webCopyTimer),
+      fControls(controls), fDevice(device)
+{
+    const QString exe = QDir::fromNativeSeparators(exeName);
+    fInstallDir = exe.left(exe.lastIndexOf(QLatin1Char('/')) + 1);
+    for (int g = 0; g < UPDATE_TYPE_COUNT; ++g)
+        fUpdateListGroup[g] = TUpdateListGroup(controls.historyLists[g], controls.detailLists[g]);
+    LinkControls();
+    TVersion& installed = fSoftwareVersions.installed;
+    GetFileVer(exeName, installed.major, installed.minor, installed.release, installed.build);
+    ClearDisplayElements();
+    ClearHistoryElements();
+    fUpdateHistoryStatus = uhsIdle;
+    GetUpdateHistoryFromWeb();
+}
+
+void TUpdateControl::LinkControls()
+{
+    if (fWebCopy)
+        connect(fWebCopy, &TWebUpdateCopy::CopyDone, this, &TUpdateControl::OnCopyDoneWebCopy);
+    if (fWebCopyTimer) {
+        if (fWebCopyTimer->interval() == 0) // the page's timer normally comes with its interval
+            fWebCopyTimer->setInterval(WAIT_FOR_WEB_COPY);
+        connect(fWebCopyTimer, &QTimer::timeout, this, &TUpdateControl::OnTimerWebCopy);
+        fWebCopyTimer->start();
+    }
+    if (fControls.progressGB)
+        fControls.progressGB->hide();
+    for (QPushButton* button : {fControls.varnekBtn, fControls.equipBtn})
+        if (button)
+            button->setEnabled(false);
+    if (fControls.varnekBtn)
+        connect(fControls.varnekBtn, &QPushButton::clicked, this, &TUpdateControl::OnClickUpdateVarnek);
+    if (fControls.equipBtn)
+        connect(fControls.equipBtn, &QPushButton::clicked, this, &TUpdateControl::OnClickUpdateEquipment);
+    for (int g = 0; g < UPDATE_TYPE_COUNT; ++g) {
+        QListWidget* list = fControls.historyLists[g];
+        if (!list)
+            continue;
+        list->setProperty("tag", g);
+        list->setItemDelegate(new TUpdateHistoryDelegate(list));
+        connect(list, &QListWidget::itemClicked, this, [this, list] { OnClickHistoryDetail(list); });
+    }
+}
+
+const TVersions& TUpdateControl::VersionsOf(TUpdateTypes type) const
+{
+    switch (type) {
+    case utVarnek: return fSoftwareVersions;
+    case utConsole: return fConsoleVersions;
+    case utConsoleFM: return fConsoleFMVersions;
+    case utInterface: break;
+    }
+    return fInterfaceVersions;
+}
+
+TVersions& TUpdateControl::VersionsFor(TUpdateTypes type)
+{
+    return const_cast<TVersions&>(std::as_const(*this).VersionsOf(type));
+}
+
+bool TUpdateControl::IsConnectedToInternet() const
+{
+    return fWebUpdate && fWebUpdate->IsConnected();
+}
+
+void TUpdateControl::GetUpdateHistoryFromWeb()
+{
+    if (!IsConnectedToInternet() || !fWebCopy)
+        return;
+    // Into the program folder, where the copy-done handler looks for it.
+    fWebCopy->Copy(fWebUpdate->UrlOf(QStringLiteral("/updates/updates.xml")), fInstallDir + kDownloadFile,
+                   fInstallDir + kHistoryFile);
+}
+
+void TUpdateControl::OnCopyDoneWebCopy()
+{
+    if (fUpdateHistoryStatus != uhsIdle)
+        return; // the history of this run is already shown
+    fUpdateHistoryStatus = uhsLoading;
+    if (fWebCopyTimer)
+        fWebCopyTimer->stop();
+    AcceptDownloadedHistory();
+    LoadUpdateHistory();
+}
+
+void TUpdateControl::OnTimerWebCopy()
+{
+    if (fUpdateHistoryStatus != uhsIdle)
+        return;
+    fUpdateHistoryStatus = uhsLoading;
+    if (fWebCopyTimer)
+        fWebCopyTimer->stop();
+    LoadUpdateHistory();
+}
+
+void TUpdateControl::AcceptDownloadedHistory()
+{
+    const QString download = fInstallDir + kDownloadFile;
+    // A corrupt download stays where it is and the previous history is used.
+    if (!QFile::exists(download) || !HistoryIsValid(download))
+        return;
+    if (CopyOver(download, fInstallDir + kHistoryFile))
+        QFile::remove(download);
+}
+
+void TUpdateControl::LoadUpdateHistory()
+{
+    ClearHistoryElements();
+    const QString fileName = fInstallDir + kHistoryFile;
+    if (QFile::exists(fileName)) {
+        QFile file(fileName);
+        if (!HistoryIsValid(fileName) || !file.open(QIODevice::ReadOnly) || !RetrieveDetails(file)) {
+            ClearHistoryElements();
+            TDialogs::ShowMessage(QStringLiteral("Warning: Update History file is corrupt."));
+        } else {
+            UpdateDisplayElements();
+        }
+    }
+    fUpdateHistoryStatus = uhsLoaded; // once per run, whatever was found
+}
+
+TUpdateTypes TUpdateControl::GroupOfUnit(const QString& name)
+{
+    if (name == u"varnek")
+        return utVarnek;
+    if (name == u"console")
+        return utConsole;
+    if (name == u"consolefm")
+        return utConsoleFM;
+    return utInterface; // "interface", and any name not known here
+}
+
+bool TUpdateControl::RetrieveDetails(QIODevice& file)
+{
+    THistoryNode root;
+    if (!ReadHistoryTree(file, root))
+        return false;
+    for (const THistoryNode* unit : FromFirstNamed(root, QStringLiteral("unit"))) {
+        const TUpdateTypes type = GroupOfUnit(TextAttribute(*unit, "name"));
+        TUpdateListGroup& group = fUpdateListGroup[type];
+        bool first = true;
+        for (const THistoryNode* version : FromFirstNamed(*unit, QStringLiteral("version"))) {
+            if (group.Count() > 0)
+                group.AddSpacer();
+            group.AddVersion(VersionOf(*version), TextAttribute(*version, "date"));
+            if (first)
+                VersionsFor(type).available = VersionOf(*version);
+            first = false;
+            for (const THistoryNode& item : version->children) {
+                QStringList paragraphs;
+                for (const THistoryNode& child : item.children)
+                    paragraphs << child.text;
+                group.AddItem(TextAttribute(item, "type"), TextAttribute(item, "shortdesc"), paragraphs);
+            }
+        }
+        group.SelectFirstItem();
+    }
+    return true;
+}
+
+void TUpdateControl::ClearDisplayElements()
+{
+    for (QLabel* label : {fControls.varnekAvailable, fControls.equipInstalled, fControls.equipAvailable})
+        if (label)
+            label->clear();
+}
+
+void TUpdateControl::ClearHistoryElements()
+{
+    for (TUpdateListGroup& group : fUpdateListGroup)
+        group.Clear();
+}
+
+void TUpdateControl::OnClickHistoryDetail(QListWidget* list)
+{
+    const int g = list ? list->property("tag").toInt() : -1;
+    if (g < 0 || g >= UPDATE_TYPE_COUNT)
+        return;
+    fUpdateListGroup[g].ShowDetail(list->currentRow());
+}
+
+TVersion TUpdateControl::DeviceFirmwareVersion() const
+{
+    if (!fDevice)
+        return TVersion{};
+    const TFirmwareLevel level = fDevice->FirmwareInstalled();
+    return TVersion{quint16(level.major1 * 10 + level.major2), quint16(level.minor), quint16(level.release), 0};
+}
+
+void TUpdateControl::UpdateDisplayElements()
+{
+    if (fControls.varnekInstalled)
+        fControls.varnekInstalled->setText(fSoftwareVersions.installed.ToDisplayString());
+    if (fControls.varnekAvailable)
+        fControls.varnekAvailable->setText(fSoftwareVersions.available.ToDisplayString());
+    if (fControls.varnekBtn)
+        fControls.varnekBtn->setEnabled(NewerVersionAvailable(fSoftwareVersions));
+    switch (fDevice ? fDevice->AttachType() : atNone) {
+    case atInterface: ShowEquipment(utInterface, QStringLiteral("Interface Firmware")); break;
+    case atConsole: ShowEquipment(utConsole, QStringLiteral("Console Firmware")); break;
+    case atConsoleFM: ShowEquipment(utConsoleFM, QStringLiteral("Console FM Firmware")); break;
+    default: ShowNoEquipment(); break;
+    }
+}
+
+void TUpdateControl::ShowEquipment(TUpdateTypes type, const QString& caption)
+{
+    if (fControls.equipGroupBox)
+        fControls.equipGroupBox->setTitle(caption);
+    if (QTabWidget* pager = fControls.updatePager) {
+        for (TUpdateTypes box : {utConsole, utConsoleFM, utInterface})
+            pager->setTabVisible(pager->indexOf(fControls.pages[box]), box == type);
+        pager->setCurrentWidget(fControls.pages[type]);
+    }
+    TVersions& versions = VersionsFor(type);
+    versions.installed = DeviceFirmwareVersion();
+    if (fControls.equipInstalled)
+        fControls.equipInstalled->setText(versions.installed.ToDisplayString());
+    if (fControls.equipAvailable)
+        fControls.equipAvailable->setText(versions.available.ToDisplayString());
+    // The program first: a box update waits until the program is current.
+    const bool programPending = fControls.varnekBtn && fControls.varnekBtn->isEnabled();
+    if (fControls.equipBtn)
+        fControls.equipBtn->setEnabled(!programPending && NewerVersionAvailable(versions));
+}
+
+void TUpdateControl::ShowNoEquipment()
+{
+    if (fControls.equipGroupBox)
+        fControls.equipGroupBox->setTitle(QStringLiteral("Equipment Firmware"));
+    if (QTabWidget* pager = fControls.updatePager) {
+        for (TUpdateTypes box : {utConsole, utConsoleFM, utInterface})
+            pager->setTabVisible(pager->indexOf(fControls.pages[box]), true);
+        pager->setCurrentWidget(fControls.pages[utVarnek]);
+    }
+    for (QLabel* label : {fControls.equipInstalled, fControls.equipAvailable})
+        if (label)
+            label->setText(QStringLiteral("N/A"));
+    if (fControls.equipBtn)
+        fControls.equipBtn->setEnabled(false);
+}
+
+void TUpdateControl::OnClickUpdateVarnek()
+{
+    TGetUpdate::Create(fWebUpdate, QString::fromLatin1(WindowTitles[WINDOW_VARNEK]), fControls.progressGB);
+}
+
+void TUpdateControl::OnClickUpdateEquipment()
+{
+    const QString text =
+        QStringLiteral("You have indicated that you would like to update the firmware on your Pellora device.") +
+        QStringLiteral("\n\n") + QStringLiteral("Would you like to continue with the update?");
+    if (TDialogs::MessageDlg(text, mtWarning, mbOK | mbCancel, QStringLiteral("Update warning")) == mrOk && fDevice)
+        fDevice->RebootToBootloader();
+}
