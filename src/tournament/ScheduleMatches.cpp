@@ -36,15 +36,18 @@ void TScheduleMatches::ClearScheduleMatches()
     if (first == fRoundWritten.end())
         return;
     const auto last = std::find(fRoundWritten.rbegin(), fRoundWritten.rend(), true);
-    const int lo = int(first - fRoundWritten.begin());
-    const int hi = int(fRoundWritten.rend() - last) - 1;
+    ReleaseRounds(int(first - fRoundWritten.begin()), int(fRoundWritten.rend() - last) - 1);
     std::fill(fRoundWritten.begin(), fRoundWritten.end(), false);
+}
 
-    // Hand the written pages back: they read as zero afterwards and every round is written
-    // afresh when next used. Neighbouring rounds that share an edge page are unwritten too.
+// Hands the pages of rounds first..last back to the system: they read as zero afterwards, and
+// each round is written afresh when next used. A page shared with a neighbouring round goes
+// too, which is harmless as every round is marked unwritten with it.
+void TScheduleMatches::ReleaseRounds(int first, int last)
+{
     const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
-    const std::size_t from = (std::size_t(lo - 1) * RoundBytes) / page * page;
-    const std::size_t to = std::min(TableBytes, (std::size_t(hi) * RoundBytes + page - 1) / page * page);
+    const std::size_t from = std::size_t(first - 1) * RoundBytes / page * page;
+    const std::size_t to = std::min(TableBytes, (std::size_t(last) * RoundBytes + page - 1) / page * page);
     madvise(reinterpret_cast<char*>(fMatch) + from, to - from, MADV_DONTNEED);
 }
 

@@ -9,8 +9,9 @@
 // empty or small schedule stays small. Clearing returns the written pages and takes no time
 // worth noticing. The table is never copied or moved.
 //
-// Read through a const reference where possible: the const GetMatch answers the empty cell for
-// a round never written, without touching it.
+// Read through a const reference where possible: the const GetMatch answers a shared empty
+// cell for a round never written, without touching it (so keep no such reference across a
+// write to the same round).
 class TScheduleMatches
 {
 public:
@@ -50,6 +51,7 @@ private:
     static constexpr std::size_t TableBytes = RoundBytes * MAX_SCHEDULE_ROUNDS;
 
     static void CheckCell(int round, int room);
+    void ReleaseRounds(int first, int last);
     TScheduleMatch* RoundCells(int round) const; // room 1 of round; valid only once written
     bool HasMatch(int round, int room) const;
 
