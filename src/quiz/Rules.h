@@ -54,7 +54,7 @@ public:
     // The editor raises the flag while it fills its controls, so its change handlers copy nothing back.
     void SetLoadingRules(bool loading) { fLoadingRules = loading; }
 
-    // --- question flow and rule queries ---
+    // --- question flow and rule queries: their own file, beside these ---
 
     // Properties that read or write a field directly.
     TSupportedClocks& SupportedClocks() { return fSupportedClocks; }
