@@ -112,6 +112,38 @@ void MoveTop(TExpressionQueue& from, TExpressionQueue& to)
     to.Push(token, type);
 }
 
+void MoveToParenthesis(TExpressionQueue& operators, TExpressionQueue& output)
+{
+    while (!operators.IsEmpty() && operators.TopType() != ttLeftParen)
+        MoveTop(operators, output);
+}
+
+// Operators of higher or equal precedence already waiting go first: all are left-associative.
+void PushOperator(const QString& token, TTokenType type, TExpressionQueue& operators, TExpressionQueue& output)
+{
+    if (!TQuizScript::IsLanguageOperator(token))
+        throw EPelloraError(QStringLiteral("%1 is not an operator of the equation language.").arg(Quoted(token)));
+    while (IsOperatorType(operators.TopType()) &&
+           TQuizScript::precedence(operators.TopToken()) >= TQuizScript::precedence(token))
+        MoveTop(operators, output);
+    operators.Push(token, type);
+}
+
+void CloseParenthesis(TExpressionQueue& operators, TExpressionQueue& output)
+{
+    // Without a matching "(" this loop once ran for ever.
+    while (operators.TopType() != ttLeftParen) {
+        if (operators.IsEmpty())
+            throw EPelloraError("The equation has a \")\" without a matching \"(\".");
+        MoveTop(operators, output);
+    }
+    QString token;
+    TTokenType type;
+    operators.Pop(token, type);
+    if (operators.TopType() == ttFunction1 || operators.TopType() == ttFunction2)
+        MoveTop(operators, output);
+}
+
 QString PopValue(TExpressionQueue& values, const QString& user)
 {
     QString token;
@@ -120,6 +152,40 @@ QString PopValue(TExpressionQueue& values, const QString& user)
     if (type == ttError)
         throw EPelloraError(QStringLiteral("%1 is missing an operand.").arg(Quoted(user)));
     return token;
+}
+
+QString Arithmetic(QChar op, double l, double r)
+{
+    if (op == u'*')
+        return TQuizScript::FormatValue(l * r);
+    if (op == u'+')
+        return TQuizScript::FormatValue(l + r);
+    if (op == u'-')
+        return TQuizScript::FormatValue(l - r);
+    if (r == 0)
+        throw EPelloraError("The equation divides by zero.");
+    return TQuizScript::FormatValue(l / r);
+}
+
+bool Truth(const QString& op, double l, double r)
+{
+    if (op == u">")
+        return l > r;
+    if (op == u"<")
+        return l < r;
+    if (op == u"=")
+        return l == r;
+    if (op == u">=")
+        return l >= r;
+    if (op == u"<=")
+        return l <= r;
+    if (op == u"!=" || op == u"<>")
+        return l != r;
+    if (op == u"&&")
+        return l > 0 && r > 0;
+    if (op == u"||")
+        return l > 0 || r > 0;
+    throw EPelloraError(QStringLiteral("%1 is not an operator of the equation language.").arg(Quoted(op)));
 }
 
 qint64 ReadWholeNumber(const QString& text)
@@ -325,44 +391,16 @@ void TQuizScript::ToPostfix(const QString& prepared, TExpressionQueue& output) c
         if (++count > TExpressionQueue::MAX_TOKENS)
             throw EPelloraError(
                 QStringLiteral("The equation has more than %1 tokens.").arg(TExpressionQueue::MAX_TOKENS));
-        switch (type) {
-        case ttNumber:
-        case ttNumberIdentifier:
+        if (type == ttNumber || type == ttNumberIdentifier)
             output.Push(token, type);
-            break;
-        case ttFunction1:
-        case ttFunction2:
-        case ttLeftParen:
+        else if (type == ttFunction1 || type == ttFunction2 || type == ttLeftParen)
             operators->Push(token, type);
-            break;
-        case ttArgumentSeparator:
-            while (!operators->IsEmpty() && operators->TopType() != ttLeftParen)
-                MoveTop(*operators, output);
-            break;
-        case ttOperator:
-        case ttLogical:
-        case ttCompare:
-            if (!IsLanguageOperator(token))
-                throw EPelloraError(
-                    QStringLiteral("%1 is not an operator of the equation language.").arg(Quoted(token)));
-            while (IsOperatorType(operators->TopType()) && precedence(operators->TopToken()) >= precedence(token))
-                MoveTop(*operators, output);
-            operators->Push(token, type);
-            break;
-        case ttRightParen:
-            // Without a matching "(" this loop once ran for ever.
-            while (operators->TopType() != ttLeftParen) {
-                if (operators->IsEmpty())
-                    throw EPelloraError("The equation has a \")\" without a matching \"(\".");
-                MoveTop(*operators, output);
-            }
-            operators->Pop(token, type);
-            if (operators->TopType() == ttFunction1 || operators->TopType() == ttFunction2)
-                MoveTop(*operators, output);
-            break;
-        case ttError:
-            break;
-        }
+        else if (type == ttArgumentSeparator)
+            MoveToParenthesis(*operators, output);
+        else if (IsOperatorType(type))
+            PushOperator(token, type, *operators, output);
+        else if (type == ttRightParen)
+            CloseParenthesis(*operators, output);
     }
     while (!operators->IsEmpty())
         MoveTop(*operators, output);
@@ -441,35 +479,9 @@ QString TQuizScript::Calculate(const QString& op, const QString& left, const QSt
     const double r = ReadValue(right);
     if (fCheckOnly)
         return QStringLiteral("0");
-    const auto truth = [](bool holds) { return holds ? QStringLiteral("1") : QStringLiteral("0"); };
-    if (op == u"*")
-        return FormatValue(l * r);
-    if (op == u"+")
-        return FormatValue(l + r);
-    if (op == u"-")
-        return FormatValue(l - r);
-    if (op == u"/") {
-        if (r == 0)
-            throw EPelloraError("The equation divides by zero.");
-        return FormatValue(l / r);
-    }
-    if (op == u">")
-        return truth(l > r);
-    if (op == u"<")
-        return truth(l < r);
-    if (op == u"=")
-        return truth(l == r);
-    if (op == u">=")
-        return truth(l >= r);
-    if (op == u"<=")
-        return truth(l <= r);
-    if (op == u"!=" || op == u"<>")
-        return truth(l != r);
-    if (op == u"&&")
-        return truth(l > 0 && r > 0);
-    if (op == u"||")
-        return truth(l > 0 || r > 0);
-    throw EPelloraError(QStringLiteral("%1 is not an operator of the equation language.").arg(Quoted(op)));
+    if (op.size() == 1 && (op == u"*" || op == u"+" || op == u"-" || op == u"/"))
+        return Arithmetic(op.front(), l, r);
+    return Truth(op, l, r) ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 QString TQuizScript::CallFunction(const QString& name, const QString& a, const QString& b) const
