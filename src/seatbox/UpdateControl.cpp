@@ -6,7 +6,7 @@
 #include "platform/WebUpdate.h"
 #include "platform/WebUpdateCopy.h"
 #include "seatbox/GetUpdate.h"
-#include "seatbox/UpdateControlDevice.h"
+#include "seatbox/JumpseatInterface.h"
 #include "seatbox/UpdateHistoryDelegate.h"
 #include <QDir>
 #include <QFile>
@@ -113,9 +113,9 @@ bool HistoryIsValid(const QString& fileName)
 } // namespace
 
 TUpdateControl::TUpdateControl(const QString& exeName, const TUpdateControlControls& controls,
-                               TUpdateControlDevice* device, QObject* parent)
+                               TJumpseatInterface* jumpseats, QObject* parent)
     : QObject(parent), fWebUpdate(controls.webUpdate), fWebCopy(controls.webCopy), fWebCopyTimer(controls.webCopyTimer),
-      fControls(controls), fDevice(device)
+      fControls(controls), fJumpseats(jumpseats)
 {
     const QString exe = QDir::fromNativeSeparators(exeName);
     fInstallDir = exe.left(exe.lastIndexOf(QLatin1Char('/')) + 1);
@@ -298,9 +298,9 @@ void TUpdateControl::OnClickHistoryDetail(QListWidget* list)
 
 TVersion TUpdateControl::DeviceFirmwareVersion() const
 {
-    if (!fDevice)
+    if (!fJumpseats)
         return TVersion{};
-    const TFirmwareLevel level = fDevice->FirmwareInstalled();
+    const TFirmwareLevel level = fJumpseats->FirmwareInstalled();
     return TVersion{quint16(level.major1 * 10 + level.major2), quint16(level.minor), quint16(level.release), 0};
 }
 
@@ -312,7 +312,7 @@ void TUpdateControl::UpdateDisplayElements()
         fControls.varnekAvailable->setText(fSoftwareVersions.available.ToDisplayString());
     if (fControls.varnekBtn)
         fControls.varnekBtn->setEnabled(NewerVersionAvailable(fSoftwareVersions));
-    switch (fDevice ? fDevice->AttachType() : atNone) {
+    switch (fJumpseats ? fJumpseats->AttachType() : atNone) {
     case atInterface: ShowEquipment(utInterface, QStringLiteral("Interface Firmware")); break;
     case atConsole: ShowEquipment(utConsole, QStringLiteral("Console Firmware")); break;
     case atConsoleFM: ShowEquipment(utConsoleFM, QStringLiteral("Console FM Firmware")); break;
@@ -367,6 +367,6 @@ void TUpdateControl::OnClickUpdateEquipment()
     const QString text =
         QStringLiteral("You have indicated that you would like to update the firmware on your Pellora device.") +
         QStringLiteral("\n\n") + QStringLiteral("Would you like to continue with the update?");
-    if (TDialogs::MessageDlg(text, mtWarning, mbOK | mbCancel, QStringLiteral("Update warning")) == mrOk && fDevice)
-        fDevice->RebootToBootloader();
+    if (TDialogs::MessageDlg(text, mtWarning, mbOK | mbCancel, QStringLiteral("Update warning")) == mrOk && fJumpseats)
+        fJumpseats->RebootToBootloader();
 }

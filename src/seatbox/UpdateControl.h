@@ -14,7 +14,7 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 class QWidget;
-class TUpdateControlDevice;
+class TJumpseatInterface;
 class TWebUpdate;
 class TWebUpdateCopy;
 
@@ -53,8 +53,8 @@ class TUpdateControl : public QObject
 {
     Q_OBJECT
 public:
-    // device may be none (no driver); the history is asked for at once.
-    TUpdateControl(const QString& exeName, const TUpdateControlControls& controls, TUpdateControlDevice* device,
+    // jumpseats: the seat-box driver, may be none. The history is asked for at once.
+    TUpdateControl(const QString& exeName, const TUpdateControlControls& controls, TJumpseatInterface* jumpseats,
                    QObject* parent = nullptr);
 
     void GetUpdateHistoryFromWeb();
@@ -90,7 +90,7 @@ private:
     QPointer<TWebUpdateCopy> fWebCopy;
     QPointer<QTimer> fWebCopyTimer;
     TUpdateControlControls fControls;
-    TUpdateControlDevice* fDevice = nullptr;
+    QPointer<TJumpseatInterface> fJumpseats;
     std::array<TUpdateListGroup, UPDATE_TYPE_COUNT> fUpdateListGroup;
     TVersions fSoftwareVersions;
     TVersions fConsoleVersions;

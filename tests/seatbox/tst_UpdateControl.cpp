@@ -1,10 +1,11 @@
+#include "FakeHid.h"
 #include "LocalHttpServer.h"
 #include "ScriptedDialogs.h"
 #include "TempProgramFolder.h"
 #include "platform/WebUpdate.h"
 #include "platform/WebUpdateCopy.h"
 #include "seatbox/UpdateControl.h"
-#include "seatbox/UpdateControlDevice.h"
+#include "seatbox/JumpseatInterface.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -45,18 +46,6 @@ const QByteArray kOldHistory = R"(<?xml version="1.0"?>
 <history><unit name="varnek"><version major="2" minor="0" release="9" build="0" date="old"><item type="NEW" shortdesc="Old line"><p>o</p></item></version></unit></history>
 )";
 
-class TFakeDevice : public TUpdateControlDevice
-{
-public:
-    TAttachType AttachType() const override { return fAttachType; }
-    TFirmwareLevel FirmwareInstalled() const override { return fLevel; }
-    void RebootToBootloader() override { ++fReboots; }
-
-    TAttachType fAttachType = atNone;
-    TFirmwareLevel fLevel;
-    int fReboots = 0;
-};
-
 // The Updates page as the match program's window lays it out.
 struct TUpdatesPage
 {
@@ -82,9 +71,9 @@ struct TUpdatesPage
         controls.webUpdate = &web;
         timer.setInterval(WAIT_FOR_WEB_COPY);
     }
-    std::unique_ptr<TUpdateControl> Create(const QString& exeName, TUpdateControlDevice* device)
+    std::unique_ptr<TUpdateControl> Create(const QString& exeName, TJumpseatInterface* jumpseats)
     {
-        return std::make_unique<TUpdateControl>(exeName, controls, device);
+        return std::make_unique<TUpdateControl>(exeName, controls, jumpseats);
     }
     QStringList Lines(TUpdateTypes type) const
     {
@@ -139,12 +128,15 @@ private slots:
 
 private:
     QString WriteExe(const QByteArray& version);
+    void AttachBox(quint16 productId, TAttachType expected);
+    void ReportVersion(const QByteArray& digits);
 
     std::unique_ptr<TTempProgramFolder> fFolder;
     std::unique_ptr<TScriptedDialogs> fDialogs;
     std::unique_ptr<TLocalHttpServer> fServer;
     std::unique_ptr<TUpdatesPage> fPage;
-    TFakeDevice fDevice;
+    std::unique_ptr<TJumpseatInterface> fJumpseats;
+    int fBox = -1;
 };
 
 void tst_UpdateControl::init()
@@ -154,12 +146,17 @@ void tst_UpdateControl::init()
     fServer = std::make_unique<TLocalHttpServer>();
     fPage = std::make_unique<TUpdatesPage>();
     fPage->web.SetServerAddress(fServer->Address());
-    fDevice = TFakeDevice();
+    FakeHid::Bus().Reset();
+    fJumpseats = std::make_unique<TJumpseatInterface>(fFolder->Path(), dfFull, FakeHidFunctions());
+    fJumpseats->SetReadWait(5);
+    fJumpseats->SetWaiter([](int) {});
+    fBox = -1;
 }
 
 void tst_UpdateControl::cleanup()
 {
     fPage.reset();
+    fJumpseats.reset();
     fServer.reset();
     fDialogs.reset();
     fFolder.reset();
@@ -170,6 +167,22 @@ QString tst_UpdateControl::WriteExe(const QByteArray& version)
 {
     fFolder->WriteFile("Varnek", "\x7f" "ELF...PELLORA_FILE_" "VERSION=" + version + ";...");
     return fFolder->File("Varnek");
+}
+
+// A box on the fake bus, opened by the driver's poll.
+void tst_UpdateControl::AttachBox(quint16 productId, TAttachType expected)
+{
+    fBox = FakeHid::Bus().AddBox(productId, L"BOX1");
+    fJumpseats->CheckAttachDetach();
+    QCOMPARE(fJumpseats->AttachType(), expected);
+}
+
+// The box answers a version request with its four firmware digits.
+void tst_UpdateControl::ReportVersion(const QByteArray& digits)
+{
+    const int before = fJumpseats->ReportsReceived();
+    FakeHid::Queue(fBox, QByteArray::fromHex("84") + digits);
+    QTRY_VERIFY(fJumpseats->ReportsReceived() > before);
 }
 
 void tst_UpdateControl::newerVersionComparesFieldByField_data()
@@ -203,7 +216,7 @@ void tst_UpdateControl::validDownloadReplacesTheHistory()
     fFolder->WriteFile("updates.xml", kOldHistory);
     fServer->Serve("/updates/updates.xml", kHistory);
     QSignalSpy copied(&fPage->copy, &TWebUpdateCopy::CopyDone);
-    auto control = fPage->Create(WriteExe("2.1.0.5"), &fDevice);
+    auto control = fPage->Create(WriteExe("2.1.0.5"), fJumpseats.get());
     QCOMPARE(control->HistoryStatus(), uhsIdle);
     QVERIFY(fPage->timer.isActive());
     QVERIFY(copied.wait(5000));
@@ -221,7 +234,7 @@ void tst_UpdateControl::historyLinesAndTheirLook()
 {
     fFolder->WriteFile("updates.xml", kHistory);
     fPage->web.SetServerAddress(QString());
-    auto control = fPage->Create(WriteExe("2.1.0.5"), &fDevice);
+    auto control = fPage->Create(WriteExe("2.1.0.5"), fJumpseats.get());
     control->OnTimerWebCopy();
     QCOMPARE(fPage->Lines(utVarnek), QStringList({"Version 2.1.1 (released 2024-03-01)", "NEW\tRoom server",
                                                   "FIX\t<b>Clock</b> & timer", "", "Version 2.0.9 (released 2023-11-20)",
@@ -267,7 +280,7 @@ void tst_UpdateControl::historyLinesAndTheirLook()
 void tst_UpdateControl::historyTextIsShownAsPlainText()
 {
     fFolder->WriteFile("updates.xml", kHistory);
-    auto control = fPage->Create(WriteExe("2.1.0.5"), &fDevice);
+    auto control = fPage->Create(WriteExe("2.1.0.5"), fJumpseats.get());
     control->OnTimerWebCopy();
     QListWidget* list = fPage->controls.historyLists[utVarnek];
     QCOMPARE(list->item(2)->data(UPDATE_ITEM_SHORT_ROLE).toString(), QString("<b>Clock</b> & timer"));
@@ -279,7 +292,7 @@ void tst_UpdateControl::historyTextIsShownAsPlainText()
 void tst_UpdateControl::clickShowsTheLinesDetail()
 {
     fFolder->WriteFile("updates.xml", kHistory);
-    auto control = fPage->Create(WriteExe("2.1.0.5"), &fDevice);
+    auto control = fPage->Create(WriteExe("2.1.0.5"), fJumpseats.get());
     control->OnTimerWebCopy();
     // After loading, the first item of each group is selected and its detail shown.
     QListWidget* list = fPage->controls.historyLists[utVarnek];
@@ -297,7 +310,7 @@ void tst_UpdateControl::clickShowsTheLinesDetail()
 void tst_UpdateControl::groupWithOnlyAVersionLineSelectsNothing()
 {
     fFolder->WriteFile("updates.xml", kHistory);
-    auto control = fPage->Create(WriteExe("2.1.0.5"), &fDevice);
+    auto control = fPage->Create(WriteExe("2.1.0.5"), fJumpseats.get());
     control->OnTimerWebCopy();
     QCOMPARE(fPage->controls.historyLists[utInterface]->count(), 1);
     QCOMPARE(fPage->controls.historyLists[utInterface]->currentRow(), -1);
@@ -307,9 +320,9 @@ void tst_UpdateControl::groupWithOnlyAVersionLineSelectsNothing()
 void tst_UpdateControl::programUpdateComesBeforeTheBox()
 {
     fFolder->WriteFile("updates.xml", kHistory);
-    fDevice.fAttachType = atConsole;
-    fDevice.fLevel = {0, 1, 0, 0}; // far older than the history's 12.3.5
-    auto control = fPage->Create(WriteExe("2.1.0.5"), &fDevice);
+    AttachBox(PID_CONSOLE, atConsole);
+    ReportVersion("0100"); // far older than the history's 12.3.5
+    auto control = fPage->Create(WriteExe("2.1.0.5"), fJumpseats.get());
     control->OnTimerWebCopy();
     QCOMPARE(fPage->varnekInstalled.text(), QString("2.1.0"));
     QCOMPARE(fPage->varnekAvailable.text(), QString("2.1.1"));
@@ -321,9 +334,9 @@ void tst_UpdateControl::programUpdateComesBeforeTheBox()
 void tst_UpdateControl::consoleFMFirmwareShownAsTwoDigitMajor()
 {
     fFolder->WriteFile("updates.xml", kHistory);
-    fDevice.fAttachType = atConsoleFM;
-    fDevice.fLevel = {1, 2, 3, 4};
-    auto control = fPage->Create(WriteExe("2.1.1.0"), &fDevice);
+    AttachBox(PID_CONSOLE_FM, atConsoleFM);
+    ReportVersion("1234");
+    auto control = fPage->Create(WriteExe("2.1.1.0"), fJumpseats.get());
     control->OnTimerWebCopy();
     QCOMPARE(control->DeviceFirmwareVersion(), (TVersion{12, 3, 4, 0}));
     QCOMPARE(fPage->equip.title(), QString("Console FM Firmware"));
@@ -338,7 +351,7 @@ void tst_UpdateControl::consoleFMFirmwareShownAsTwoDigitMajor()
     QCOMPARE(fPage->pager.currentWidget(), fPage->controls.pages[utConsoleFM]);
 
     // The box reports its new firmware; the window asks for the display again.
-    fDevice.fLevel = {1, 2, 3, 5};
+    ReportVersion("1235");
     control->UpdateDisplayElements();
     QCOMPARE(fPage->equipInstalled.text(), QString("12.3.5"));
     QVERIFY(!fPage->equipBtn.isEnabled());
@@ -347,12 +360,17 @@ void tst_UpdateControl::consoleFMFirmwareShownAsTwoDigitMajor()
 void tst_UpdateControl::noBoxShowsEquipmentNotAvailable()
 {
     fFolder->WriteFile("updates.xml", kHistory);
-    fDevice.fAttachType = atConsoleFM;
-    fDevice.fLevel = {1, 2, 3, 4};
-    auto control = fPage->Create(WriteExe("2.1.1.0"), &fDevice);
+    auto control = fPage->Create(WriteExe("2.1.1.0"), fJumpseats.get());
     control->OnTimerWebCopy();
-    for (TAttachType other : {atNone, atConsoleII, atConsoleFMBootloader}) {
-        fDevice.fAttachType = other;
+    for (auto [product, type] : {std::pair{-1, atNone}, {PID_CONSOLE_II, atConsoleII}, {PID_BOOT_CONSOLE_FM, atConsoleFMBootloader}}) {
+        if (product >= 0) {
+            if (fBox >= 0) { // the previous box goes, the driver sees none, the next one comes
+                FakeHid::Bus().Unplug(fBox);
+                QTRY_VERIFY(fJumpseats->Polling());
+                fJumpseats->CheckAttachDetach();
+            }
+            AttachBox(quint16(product), type);
+        }
         control->UpdateDisplayElements();
         QCOMPARE(fPage->equip.title(), QString("Equipment Firmware"));
         QCOMPARE(fPage->equipInstalled.text(), QString("N/A"));
@@ -369,7 +387,7 @@ void tst_UpdateControl::corruptDownloadStaysAndOldHistoryIsShown()
     fFolder->WriteFile("updates.xml", kOldHistory);
     fServer->Serve("/updates/updates.xml", "<history><unit name=\"varnek\">cut short");
     QSignalSpy copied(&fPage->copy, &TWebUpdateCopy::CopyDone);
-    auto control = fPage->Create(WriteExe("2.1.0.5"), &fDevice);
+    auto control = fPage->Create(WriteExe("2.1.0.5"), fJumpseats.get());
     QVERIFY(copied.wait(5000));
     QCOMPARE(control->HistoryStatus(), uhsLoaded);
     QCOMPARE(fFolder->ReadFile("updates.tmp"), QByteArray("<history><unit name=\"varnek\">cut short"));
@@ -382,7 +400,7 @@ void tst_UpdateControl::corruptHistoryGivesTheWarning()
 {
     fFolder->WriteFile("updates.xml", "<history><unit name=\"varnek\"></history>");
     fPage->web.SetServerAddress(QString());
-    auto control = fPage->Create(WriteExe("2.1.0.5"), &fDevice);
+    auto control = fPage->Create(WriteExe("2.1.0.5"), fJumpseats.get());
     control->OnTimerWebCopy();
     QCOMPARE(fDialogs->Texts(), QStringList{"Warning: Update History file is corrupt."});
     QCOMPARE(control->HistoryStatus(), uhsLoaded);
@@ -400,7 +418,7 @@ void tst_UpdateControl::downloadAfterTheTimerIsIgnored()
     fPage->timer.setInterval(10);
     QSignalSpy copied(&fPage->copy, &TWebUpdateCopy::CopyDone);
     QSignalSpy asked(fServer.get(), &TLocalHttpServer::Requested);
-    auto control = fPage->Create(WriteExe("2.1.0.5"), &fDevice);
+    auto control = fPage->Create(WriteExe("2.1.0.5"), fJumpseats.get());
     QTRY_COMPARE(control->HistoryStatus(), uhsLoaded); // the timer came first
     QVERIFY(!fPage->timer.isActive());
     QCOMPARE(fPage->Lines(utVarnek).first(), QString("Version 2.0.9 (released old)"));
@@ -419,7 +437,7 @@ void tst_UpdateControl::noServerAddressShowsTheHistoryOnDisk()
     fFolder->WriteFile("updates.xml", kOldHistory);
     fPage->web.SetServerAddress(QString());
     fPage->timer.setInterval(10); // stands for the 30 seconds
-    auto control = fPage->Create(WriteExe("2.1.0.5"), &fDevice);
+    auto control = fPage->Create(WriteExe("2.1.0.5"), fJumpseats.get());
     QVERIFY(!control->IsConnectedToInternet());
     QVERIFY(!fPage->copy.Busy());
     QCOMPARE(control->HistoryStatus(), uhsIdle);
@@ -442,10 +460,11 @@ void tst_UpdateControl::boxUpdateAsksBeforeRebooting()
     QFETCH(int, answer);
     QFETCH(int, reboots);
     fPage->web.SetServerAddress(QString());
-    auto control = fPage->Create(WriteExe("2.1.1.0"), &fDevice);
+    AttachBox(PID_CONSOLE_FM, atConsoleFM);
+    auto control = fPage->Create(WriteExe("2.1.1.0"), fJumpseats.get());
     fDialogs->Answer(answer);
     control->OnClickUpdateEquipment();
-    QCOMPARE(fDevice.fReboots, reboots);
+    QCOMPARE(FakeHid::WrittenCommands(fBox).count(CMD_REBOOT_TO_BOOTLOADER), reboots);
     QCOMPARE(fDialogs->Requests().size(), 1);
     const TDialogRequest& request = fDialogs->Requests().first();
     QCOMPARE(request.caption, QString("Update warning"));
