@@ -171,8 +171,9 @@ void TWebUpdate::OnFinished()
     const QString path = fPackage->fileName();
     if (!matches) {
         fPackage.reset();
-        Finish(wrDigestMismatch, tr("The downloaded file %1 did not match its digest and was deleted.")
-                                     .arg(QDir::toNativeSeparators(path)));
+        Finish(
+            wrDigestMismatch,
+            tr("The downloaded file %1 did not match its digest and was deleted.").arg(QDir::toNativeSeparators(path)));
         return;
     }
     const bool saved = fPackage->commit();

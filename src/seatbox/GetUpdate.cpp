@@ -57,7 +57,8 @@ void TGetUpdate::OfferUpdate()
     }
     const QString question = QStringLiteral("A new version of ") + myProgToUpdate + QStringLiteral(" is available.") +
                              QLatin1Char('\n') + QStringLiteral("Would you like to update it now?");
-    if (TDialogs::MessageDlg(question, mtConfirmation, mbYes | mbNo, QStringLiteral("New version available")) != mrYes) {
+    if (TDialogs::MessageDlg(question, mtConfirmation, mbYes | mbNo, QStringLiteral("New version available")) !=
+        mrYes) {
         Finish();
         return;
     }
@@ -91,7 +92,8 @@ void TGetUpdate::OnUpdateDone(TWebUpdateResult result, const QString& detail)
         break;
     case wrDigestMismatch:
         TDialogs::ShowMessage(QStringLiteral("The new version of ") + myProgToUpdate +
-                              QStringLiteral(" was damaged on its way and cannot be used.") + QLatin1Char('\n') + detail);
+                              QStringLiteral(" was damaged on its way and cannot be used.") + QLatin1Char('\n') +
+                              detail);
         break;
     case wrFailed:
         TDialogs::ShowMessage(QStringLiteral("The new version of ") + myProgToUpdate +

@@ -7,6 +7,12 @@
 
 class QWidget;
 
+// Each program's update control file on the update server.
+inline constexpr char UPDATE_CONTROL_VARNEK[] = "/updates/pl_varnek.inf";
+inline constexpr char UPDATE_CONTROL_VARNEK_LITE_FM[] = "/updates/pl_varnek_lite_fm.inf";
+inline constexpr char UPDATE_CONTROL_VARNEK_LITE[] = "/updates/pl_varnek_lite.inf";
+inline constexpr char UPDATE_CONTROL_CALVERIN[] = "/updates/pl_calverin.inf";
+
 // Asks the update server whether a newer version of the program exists and offers to fetch it.
 // The worker thread only asks the server; the question, the progress panel and the download are
 // handled on the user-interface thread once the answer is in. The object belongs to the web

@@ -3,7 +3,8 @@
 #include <QApplication>
 #include <QPainter>
 
-void TUpdateHistoryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void TUpdateHistoryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index) const
 {
     if (index.data(UPDATE_LINE_KIND_ROLE).toInt() != hlItem) {
         QStyledItemDelegate::paint(painter, option, index);

@@ -33,8 +33,8 @@ public:
     void AddVersion(const TVersion& version, const QString& date);
     void AddItem(const QString& type, const QString& shortDesc, const QStringList& paragraphs);
 
-    void ShowDetail(int row);  // the detail box shows the row's paragraphs; nothing for no row
-    void SelectFirstItem();    // line 1 (the first item of the newest version) when there is one
+    void ShowDetail(int row); // the detail box shows the row's paragraphs; nothing for no row
+    void SelectFirstItem();   // line 1 (the first item of the newest version) when there is one
 
     static QString ColorNameOf(const QString& upperType); // "clGreen", "clBlue" or "clBlack"
 

@@ -129,7 +129,8 @@ void tst_WebUpdate::fetchControlFileReportsUnreachableAndInvalid()
 {
     TLocalHttpServer server;
     server.Serve("/updates/garbage.inf", "<html>not a control file</html>");
-    for (auto [path, expected] : {std::pair{"/updates/missing.inf", wcUnreachable}, {"/updates/garbage.inf", wcInvalid}}) {
+    for (auto [path, expected] :
+         {std::pair{"/updates/missing.inf", wcUnreachable}, {"/updates/garbage.inf", wcInvalid}}) {
         const QUrl url(server.Address() + path);
         TWebUpdateCheckResult result;
         std::unique_ptr<QThread> worker(QThread::create([&] { result = TWebUpdate::FetchControlFile(url, 5000); }));
@@ -147,7 +148,8 @@ void tst_WebUpdate::packageWithMatchingDigestIsKept()
     TWebUpdate web;
     web.SetServerAddress(server.Address());
     QSignalSpy done(&web, &TWebUpdate::UpdateDone);
-    TWebUpdateInfo info{{2, 1, 1, 0}, "Varnek-2.1.1.0.zip", QCryptographicHash::hash(kPackage, QCryptographicHash::Sha256)};
+    TWebUpdateInfo info{
+        {2, 1, 1, 0}, "Varnek-2.1.1.0.zip", QCryptographicHash::hash(kPackage, QCryptographicHash::Sha256)};
     web.StartThreadedUpdate(info);
     QVERIFY(web.UpdateRunning());
     QVERIFY(done.wait(5000));
@@ -166,7 +168,8 @@ void tst_WebUpdate::packageWithWrongDigestIsDeleted()
     TWebUpdate web;
     web.SetServerAddress(server.Address());
     QSignalSpy done(&web, &TWebUpdate::UpdateDone);
-    web.StartThreadedUpdate({{2, 1, 1, 0}, "Varnek-2.1.1.0.zip", QCryptographicHash::hash(kPackage, QCryptographicHash::Sha256)});
+    web.StartThreadedUpdate(
+        {{2, 1, 1, 0}, "Varnek-2.1.1.0.zip", QCryptographicHash::hash(kPackage, QCryptographicHash::Sha256)});
     QVERIFY(done.wait(5000));
     QCOMPARE(done.first().at(0).value<TWebUpdateResult>(), wrDigestMismatch);
     QVERIFY(done.first().at(1).toString().contains("did not match its digest and was deleted"));
@@ -182,7 +185,8 @@ void tst_WebUpdate::packageThatCannotBeFetchedLeavesNothing()
     TWebUpdate web;
     web.SetServerAddress(server.Address());
     QSignalSpy done(&web, &TWebUpdate::UpdateDone);
-    web.StartThreadedUpdate({{2, 1, 1, 0}, "Varnek-2.1.1.0.zip", QCryptographicHash::hash(QByteArray(), QCryptographicHash::Sha256)});
+    web.StartThreadedUpdate(
+        {{2, 1, 1, 0}, "Varnek-2.1.1.0.zip", QCryptographicHash::hash(QByteArray(), QCryptographicHash::Sha256)});
     QVERIFY(done.wait(5000));
     QCOMPARE(done.first().at(0).value<TWebUpdateResult>(), wrFailed);
     QVERIFY(QDir(folder.File("updates")).entryList(QDir::Files | QDir::Hidden).isEmpty());

@@ -101,7 +101,8 @@ void tst_GetUpdate::offersAndDownloadsOnTheUserInterfaceThread()
     QTRY_COMPARE(asked.size(), 2); // the control file, then the package
     QCOMPARE(fAsked.size(), 1);
     QCOMPARE(fAsked[0].caption, QString("New version available"));
-    QCOMPARE(fAsked[0].text, QString("A new version of Pellora Varnek Lite is available.\nWould you like to update it now?"));
+    QCOMPARE(fAsked[0].text,
+             QString("A new version of Pellora Varnek Lite is available.\nWould you like to update it now?"));
     QCOMPARE(fAsked[0].buttons, TMsgDlgButtons(mbYes | mbNo));
     QVERIFY(!fPanel->isHidden()); // shown while the package comes in
 

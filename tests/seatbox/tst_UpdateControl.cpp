@@ -4,8 +4,8 @@
 #include "TempProgramFolder.h"
 #include "platform/WebUpdate.h"
 #include "platform/WebUpdateCopy.h"
-#include "seatbox/UpdateControl.h"
 #include "seatbox/JumpseatInterface.h"
+#include "seatbox/UpdateControl.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -165,7 +165,10 @@ void tst_UpdateControl::cleanup()
 // A stand-in executable that carries the version stamp GetFileVer looks for.
 QString tst_UpdateControl::WriteExe(const QByteArray& version)
 {
-    fFolder->WriteFile("Varnek", "\x7f" "ELF...PELLORA_FILE_" "VERSION=" + version + ";...");
+    fFolder->WriteFile("Varnek", "\x7f"
+                                 "ELF...PELLORA_FILE_"
+                                 "VERSION=" +
+                                     version + ";...");
     return fFolder->File("Varnek");
 }
 
@@ -236,9 +239,9 @@ void tst_UpdateControl::historyLinesAndTheirLook()
     fPage->web.SetServerAddress(QString());
     auto control = fPage->Create(WriteExe("2.1.0.5"), fJumpseats.get());
     control->OnTimerWebCopy();
-    QCOMPARE(fPage->Lines(utVarnek), QStringList({"Version 2.1.1 (released 2024-03-01)", "NEW\tRoom server",
-                                                  "FIX\t<b>Clock</b> & timer", "", "Version 2.0.9 (released 2023-11-20)",
-                                                  "CHANGE\tOlder"}));
+    QCOMPARE(fPage->Lines(utVarnek),
+             QStringList({"Version 2.1.1 (released 2024-03-01)", "NEW\tRoom server", "FIX\t<b>Clock</b> & timer", "",
+                          "Version 2.0.9 (released 2023-11-20)", "CHANGE\tOlder"}));
     QCOMPARE(control->Group(utVarnek).Details().size(), 6);
     // "Interface" with a capital I is not a known name, so it is filed under the interface box.
     QCOMPARE(fPage->Lines(utInterface), QStringList{"Version 1.2.3 (released 2023-05-06)"});
@@ -362,7 +365,8 @@ void tst_UpdateControl::noBoxShowsEquipmentNotAvailable()
     fFolder->WriteFile("updates.xml", kHistory);
     auto control = fPage->Create(WriteExe("2.1.1.0"), fJumpseats.get());
     control->OnTimerWebCopy();
-    for (auto [product, type] : {std::pair{-1, atNone}, {PID_CONSOLE_II, atConsoleII}, {PID_BOOT_CONSOLE_FM, atConsoleFMBootloader}}) {
+    for (auto [product, type] :
+         {std::pair{-1, atNone}, {PID_CONSOLE_II, atConsoleII}, {PID_BOOT_CONSOLE_FM, atConsoleFMBootloader}}) {
         if (product >= 0) {
             if (fBox >= 0) { // the previous box goes, the driver sees none, the next one comes
                 FakeHid::Bus().Unplug(fBox);
