@@ -309,10 +309,12 @@ void TQuizScript::ExtractIfThenElse(const QString& expression, QString& conditio
 
 qint32 TQuizScript::TruncToPoints(double value)
 {
+    if (!std::isfinite(value))
+        throw EPelloraError("The equation's value is not a finite number.");
     const double whole = std::trunc(value);
-    if (!std::isfinite(whole) || whole < -2147483648.0 || whole > 2147483647.0)
-        throw EPelloraError(QStringLiteral("The equation's value %1 is outside the range of points.")
-                                .arg(FormatValue(std::isfinite(value) ? value : 0.0)));
+    if (whole < -2147483648.0 || whole > 2147483647.0)
+        throw EPelloraError(
+            QStringLiteral("The equation's value %1 is outside the range of points.").arg(FormatValue(value)));
     return static_cast<qint32>(whole);
 }
 
