@@ -149,6 +149,13 @@ void TUpdateControl::LinkControls()
         connect(fControls.varnekBtn, &QPushButton::clicked, this, &TUpdateControl::OnClickUpdateVarnek);
     if (fControls.equipBtn)
         connect(fControls.equipBtn, &QPushButton::clicked, this, &TUpdateControl::OnClickUpdateEquipment);
+    for (QListWidget* detail : fControls.detailLists) {
+        if (!detail)
+            continue;
+        // Detail paragraphs are whole sentences: wrapped to the box, not cut off.
+        detail->setWordWrap(true);
+        detail->setResizeMode(QListView::Adjust);
+    }
     for (int g = 0; g < UPDATE_TYPE_COUNT; ++g) {
         QListWidget* list = fControls.historyLists[g];
         if (!list)
