@@ -4,7 +4,8 @@
 // The parts that take the team colour (shirt, and the girl's skirt) are drawn in reds whose
 // green equals their blue, the key the seat model recolours; every other colour has green and
 // blue apart (skin, hair, chair) or red equal to green (outlines, background, the C badges), so
-// it keeps its colour. Antialiased edges between a key red and a grey stay in the key.
+// it keeps its colour. Antialiased edges between a key red and a grey stay in the key, except
+// where they are so nearly grey that they would tint the outline.
 //
 //   make_seat_pictures <output folder>
 // writes <NAME>_BASE.png and <NAME>_<STYLE>.png for every picture, and seats.qrc listing them.
@@ -26,6 +27,7 @@ const QColor kBackground(255, 255, 255);
 const QColor kOutline(40, 40, 40);
 const QColor kKey(225, 45, 45);       // recoloured to the team colour
 const QColor kKeyShade(165, 25, 25);  // recoloured, darker
+constexpr int kMinKeyRedLead = 3;     // a key pixel's red is at least this far above its green
 const QColor kSkin(241, 200, 166);
 const QColor kBoyHair(112, 72, 38);
 const QColor kGirlHair(150, 92, 40);
@@ -215,6 +217,21 @@ QImage NewImage(QColor fill)
     return image;
 }
 
+// Antialiasing leaves a few greys on the outlines whose red tops their green by a rounding step
+// while green and blue agree, which would take the team colour. Such a pixel is grey to the eye:
+// moving its blue by one takes it out of the key without changing how it looks.
+void TakeGreysOutOfKey(QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int r = qRed(line[x]), g = qGreen(line[x]), b = qBlue(line[x]);
+            if (r > g && g == b && r - g < kMinKeyRedLead)
+                line[x] = qRgb(r, g, g > 0 ? b - 1 : b + 1);
+        }
+    }
+}
+
 QImage DrawBase(const TFigure& f)
 {
     QImage image = NewImage(kBackground);
@@ -225,7 +242,9 @@ QImage DrawBase(const TFigure& f)
     DrawChair(p);
     DrawFigure(p, f);
     p.end();
-    return image.convertToFormat(QImage::Format_RGB32);
+    image = image.convertToFormat(QImage::Format_RGB32);
+    TakeGreysOutOfKey(image);
+    return image;
 }
 
 // The figure's silhouette (without the chair), as alpha.
