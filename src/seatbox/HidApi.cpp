@@ -22,23 +22,9 @@ void Bind(void* library, const char* name, F& slot)
 void LoadSystemLibrary()
 {
     for (const char* name : {"libhidapi-hidraw.so.0", "libhidapi-libusb.so.0"}) {
-        void* library = dlopen(name, RTLD_NOW | RTLD_LOCAL);
-        if (!library)
-            continue;
         THidFunctions table;
-        Bind(library, "hid_init", table.init);
-        Bind(library, "hid_enumerate", table.enumerate);
-        Bind(library, "hid_free_enumeration", table.free_enumeration);
-        Bind(library, "hid_open", table.open);
-        Bind(library, "hid_write", table.write);
-        Bind(library, "hid_read_timeout", table.read_timeout);
-        Bind(library, "hid_close", table.close);
-        if (!table.Complete()) {
-            dlclose(library);
+        if (!THidApi::BindLibrary(name, table))
             continue;
-        }
-        // The library stays loaded for the life of the process.
-        table.init();
         gSystemTable = table;
         gSystemLibrary = &gSystemTable;
         gLoadedName = QString::fromLatin1(name);
@@ -51,6 +37,27 @@ QString FromWide(const wchar_t* text)
     return text ? QString::fromWCharArray(text) : QString();
 }
 } // namespace
+
+bool THidApi::BindLibrary(const char* nameOrPath, THidFunctions& table)
+{
+    void* library = dlopen(nameOrPath, RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return false;
+    Bind(library, "hid_init", table.init);
+    Bind(library, "hid_enumerate", table.enumerate);
+    Bind(library, "hid_free_enumeration", table.free_enumeration);
+    Bind(library, "hid_open", table.open);
+    Bind(library, "hid_write", table.write);
+    Bind(library, "hid_read_timeout", table.read_timeout);
+    Bind(library, "hid_close", table.close);
+    if (!table.Complete()) {
+        dlclose(library);
+        table = THidFunctions();
+        return false;
+    }
+    table.init(); // the library stays loaded for the life of the process
+    return true;
+}
 
 THidApi::THidApi(const THidFunctions* functions)
     : fFunctions(functions ? functions : SystemLibrary())

@@ -50,6 +50,9 @@ public:
 
     // The library tried in order: the hidraw backend, then the libusb one.
     static const THidFunctions* SystemLibrary();
+    // Loads a library by name or path and fills the table from it; false when it cannot be
+    // loaded or lacks an entry point. The library stays loaded.
+    static bool BindLibrary(const char* nameOrPath, THidFunctions& table);
     static QString LoadedLibraryName();
 
 private:
