@@ -9,6 +9,8 @@
 #include <array>
 
 class TIniFile;
+class TPromptValueSource;
+class TQuizScriptVariables;
 class TRulesEditorBinding;
 
 // The rule set in force and the match's question and period position. One object lives for the
@@ -55,6 +57,130 @@ public:
     void SetLoadingRules(bool loading) { fLoadingRules = loading; }
 
     // --- question flow and rule queries: their own file, beside these ---
+
+    // Question flow (RulesQuestionFlow.cpp). An action value is type * 6 + option, NO_ACTION, or
+    // 6 * questionTotalTypes() for the type's action table.
+    void ResetToBeginningOfMatch(qint32 teamsInMatch);
+    qint32 FirstQuestionIndex() const;
+    QString CurrentQuestionName() const;
+    QString CurrentQuestionStr() const; // "12", "12A"
+    void AdvanceToNextQuestion(TQuestionAnswerStatus answerStatus);
+    // The type of the next question; AdvanceToNextQuestion makes it the current one.
+    qint32 ExtractQuestionIndexFromAction(TQuestionAnswerStatus answerStatus) const;
+    // The action that follows the current question type for fTeamsInMatch teams: a value below
+    // the table marker, or NO_ACTION.
+    qint32 ActionInForce(bool isCorrect) const;
+    bool ActionForCorrectIncorrect(bool isCorrect, qint32 option) const;
+    bool OnCorrectGiveQuestionToAll() const { return ActionForCorrectIncorrect(true, QUESTION_OPTION_ALL); }
+    bool OnCorrectGiveQuestionToOpposingQuizzers() const { return ActionForCorrectIncorrect(true, QUESTION_OPTION_OPPOSING_QUIZZERS); }
+    bool OnCorrectGiveQuestionToOpposingTeams() const { return ActionForCorrectIncorrect(true, QUESTION_OPTION_OPPOSING_TEAMS); }
+    bool OnCorrectGiveQuestionToQuizzer() const { return ActionForCorrectIncorrect(true, QUESTION_OPTION_QUIZZER); }
+    bool OnCorrectGiveQuestionToTeam() const { return ActionForCorrectIncorrect(true, QUESTION_OPTION_TEAM); }
+    bool OnCorrectPrejumpGiveQuestionToOpposingTeams() const { return ActionForCorrectIncorrect(true, QUESTION_OPTION_PREJUMP_MISS); }
+    bool OnErrorGiveQuestionToAll() const { return ActionForCorrectIncorrect(false, QUESTION_OPTION_ALL); }
+    bool OnErrorGiveQuestionToOpposingQuizzers() const { return ActionForCorrectIncorrect(false, QUESTION_OPTION_OPPOSING_QUIZZERS); }
+    bool OnErrorGiveQuestionToOpposingTeams() const { return ActionForCorrectIncorrect(false, QUESTION_OPTION_OPPOSING_TEAMS); }
+    bool OnErrorGiveQuestionToQuizzer() const { return ActionForCorrectIncorrect(false, QUESTION_OPTION_QUIZZER); }
+    bool OnErrorGiveQuestionToTeam() const { return ActionForCorrectIncorrect(false, QUESTION_OPTION_TEAM); }
+    bool OnErrorPrejumpGiveQuestionToOpposingTeams() const { return ActionForCorrectIncorrect(false, QUESTION_OPTION_PREJUMP_MISS); }
+
+    // Periods and clocks (RulesQuestionFlow.cpp).
+    void SetCurrentPeriod(qint32 value);
+    void setCurrentPeriod(qint32 value) { SetCurrentPeriod(value); }
+    void AdvanceToNextPeriod() { SetCurrentPeriod(fCurrentPeriod + 1); }
+    QString GetCurrentPeriodStr() const; // "P2", "OT" or empty
+    bool IsClockSupported(qint32 value) const { return fSupportedClocks.ClockIsSupported(value); }
+
+    // Where equations get their variables (the current scoresheet) and the quizmaster's prompt
+    // value (the match engine). Both sit above this layer and hand themselves over; nullptr:
+    // none, and an equation that needs one raises EPelloraError.
+    void SetQuizScriptVariables(TQuizScriptVariables* variables);
+    void SetPromptValueSource(TPromptValueSource* promptSource);
+
+    // Rule queries (RulesQueries.cpp), for the current question, foul and appeal type. Points
+    // given by equation are evaluated now and truncated toward zero; an error in the equation
+    // passes out of the getter.
+    bool GetGeneralScoringAppliesToTeam() const;
+    bool GetGeneralScoringAppliesToQuizzer() const;
+    bool GetGeneralOneSubPerTimeout() const;
+    qint32 GetGeneralTimeoutsAllowedPerTeam() const;
+    qint32 GetGeneralQuestionABNumberingBegins() const;
+    TSeatType GetGeneralSeatType() const;
+    void SetGeneralSeatType(qint32 value) { fMatchControl.SeatingType = value; }
+
+    TQuestions GetQuestionSet(qint32 index) const { return QuestionSlot(index); }
+    QString GetQuestionName(qint32 index) const { return QuestionSlot(index).name; }
+    qint32 GetQuestionQuizzerCorrectValue() const;
+    qint32 GetQuestionTeamCorrectValue() const;
+    qint32 GetQuestionQuizzerIncorrectValue() const;
+    qint32 GetQuestionTeamIncorrectValue() const;
+    qint32 GetQuestionTeamErrorValue() const { return GetQuestionTeamIncorrectValue(); }
+    bool GetQuestionMissCountsAsError() const { return CurrentQuestion().missCountsAsError; }
+    qint32 GetQuestionBeginErrorCountAt() const { return CurrentQuestion().beginErrorCountAt; }
+    bool GetQuestionQuizzerDisqualificationForErrors() const { return CurrentQuestion().disqualificationAt; }
+    qint32 GetQuestionDisqualificationPoint() const { return CurrentQuestion().disqualificationAtPoint; }
+    bool GetQuestionQuizzerHasQuizouts() const { return CurrentQuestion().quizoutAt; }
+    qint32 GetQuestionQuizzerQuizoutPoint() const { return CurrentQuestion().quizoutAtPoint; }
+    bool GetQuestionQuizzerQuizoutDurationIsMatch() const { return CurrentQuestion().quizoutDuration == 0; }
+    bool GetQuestionQuizzerQuizoutDurationIsPeriod() const { return CurrentQuestion().quizoutDuration == 1; }
+    bool GetQuestionQuizzerQuizoutMayStayForBonuses() const { return CurrentQuestion().quizoutDuration == 2; }
+    bool GetQuestionQuizzerQuizoutBonusRequiresNoErrors() const { return CurrentQuestion().quizoutBonusRequiresNoErrors; }
+    bool GetQuestionQuizzerQuizoutTeamBonusRequiresDeparture() const { return CurrentQuestion().quizoutMayRemainInButNoTeamBonus; }
+    qint32 GetQuestionQuizzerQuizoutValue() const;
+    bool GetQuestionTeamBonusForNQuizzersCorrect() const { return CurrentQuestion().teamBonusAtNQuizzersCorrect; }
+    qint32 GetQuestionTeamBonusForNQuizzersCorrectPoint() const { return CurrentQuestion().teamBonusAtNQuizzersCorrectPoint; }
+    qint32 GetQuestionTeamBonusForNQuizzersCorrectValue() const;
+    bool GetQuestionTeamDeductionForNErrors() const { return CurrentQuestion().teamDeductionNAt; }
+    qint32 GetQuestionTeamDeductionForNErrorsPoint() const { return CurrentQuestion().teamDeductionNAtValue; }
+    qint32 GetQuestionTeamDeductionForNErrorsValue() const;
+    bool GetQuestionTeamErrorDeductionAfterQuestionN() const { return CurrentQuestion().teamDeductionAfter; }
+    qint32 GetQuestionTeamErrorDeductionAfterQuestionNPoint() const { return CurrentQuestion().teamDeductionAfterPoint; }
+    qint32 GetQuestionTeamErrorDeductionAfterQuestionNValue() const;
+    bool GetQuestionPrejumpTimed() const { return CurrentQuestion().prejumpTimed; }
+    bool GetQuestionPrejumpTimeByValue() const { return CurrentQuestion().prejumpTimeByValue; }
+    bool GetQuestionPrejumpTimeByList() const { return CurrentQuestion().prejumpTimeByList; }
+    qint32 GetQuestionPrejumpTime() const { return CurrentQuestion().prejumpTimeToAnswer; }
+    qint32 GetQuestionPrejumpTimes(qint32 i) const; // i from 1; -1 (an empty entry) outside the list
+    bool GetQuestionAnswerTimeByValue() const { return CurrentQuestion().answerTimeByValue; }
+    bool GetQuestionAnswerTimeByList() const { return CurrentQuestion().answerTimeByList; }
+    qint32 GetQuestionAnswerTime() const { return CurrentQuestion().timeToAnswer; }
+    qint32 GetTimeToAnswerClock() const { return GetQuestionAnswerTime(); }
+    qint32 GetQuestionAnswerTimes(qint32 i) const; // i from 1; -1 (an empty entry) outside the list
+    bool GetQuestionIncrementsQuestionNumber() const { return CurrentQuestion().triggersNextQuestionNumber; }
+    bool GetQuestionMayBeAppealed() const { return CurrentQuestion().questionMayBeAppealed; }
+    QString GetQuestionPromptEquation() const { return CurrentQuestion().promptEquation; }
+
+    // A foul getter of a side (quizzer or team) whose consequences are off answers 0 or false.
+    TFouls GetFoulSet(qint32 index) const { return FoulSlot(index); }
+    bool GetFoulQuizzerConsequencesApply() const { return CurrentFoul().consequencesToQuizzer; }
+    bool GetFoulQuizzerNResultInError() const;
+    qint32 GetFoulQuizzerNResultInErrorPoint() const;
+    qint32 GetFoulQuizzerDeductionValue() const;
+    bool GetFoulQuizzerDisqualifiesForNQuestions() const;
+    qint32 GetFoulQuizzerDisqualifiesForNQuestionsPoint() const;
+    bool GetFoulQuizzerNthResultsInDisqualification() const;
+    qint32 GetFoulQuizzerNthResultsInDisqualificationValue() const;
+    bool GetFoulTeamConsequencesApply() const { return CurrentFoul().consequencesToTeam; }
+    bool GetFoulTeamNResultInError() const;
+    qint32 GetFoulTeamNResultInErrorPoint() const;
+    qint32 GetFoulTeamDeductionValue() const;
+    bool GetFoulTeamDisqualifiesForNQuestions() const;
+    qint32 GetFoulTeamDisqualifiesForNQuestionsPoint() const;
+    bool GetFoulTeamNthResultsInDisqualification() const;
+    qint32 GetFoulTeamNthResultsInDisqualificationPoint() const;
+
+    TAppeals GetAppealSet(qint32 index) const { return AppealSlot(index); }
+    bool GetAppealAcceptedHandleAsAppeal() const { return CurrentAppeal().actionIfAccepted == 0; }
+    bool GetAppealAcceptedHandleAsChallenge() const { return CurrentAppeal().actionIfAccepted == 1; }
+    bool GetAppealMatchClockStopsUntilRuling() const { return CurrentAppeal().clockStops; }
+    bool GetAppealChallengeIsTimeLimited() const { return CurrentAppeal().challengeIsTimeLimited; }
+    qint32 GetAppealChallengeTimeValue() const { return CurrentAppeal().timeToChallenge; }
+    bool GetAppealRebuttalIsTimeLimited() const { return CurrentAppeal().rebuttalIsTimeLimited; }
+    qint32 GetAppealRebutalTimeValue() const { return CurrentAppeal().timeToRebut; }
+    bool GetAppealDeductForNPlusDenials() const { return CurrentAppeal().nthDenialCausesDeduction; }
+    qint32 GetAppealDeductForNPlusDenialsPoint() const { return CurrentAppeal().nthDenialPoint; }
+    bool GetAppealDeductForErroneousInformation() const { return CurrentAppeal().deductionForErroneousInfo; }
+    qint32 GetAppealDeductionValue() const;
 
     // Properties that read or write a field directly.
     TSupportedClocks& SupportedClocks() { return fSupportedClocks; }
@@ -113,6 +239,14 @@ public:
     qint32 totalAppealTypes() const { return fTotalAppealTypes; }
 
 private:
+    // question flow and rule queries
+    const TQuestions& CurrentQuestion() const { return QuestionSlot(fCurrentQuestionIndex); }
+    const TFouls& CurrentFoul() const { return FoulSlot(fCurrentFoulIndex); }
+    const TAppeals& CurrentAppeal() const { return AppealSlot(fCurrentAppealIndex); }
+    qint32 ActionTableMarker() const { return fTotalQuestionTypes * MAX_QUESTION_OPTION_TYPES; }
+    void MoveToNextQuestionNumber(qint32 newIndex);
+    qint32 Points(bool byValue, qint32 value, const QString& equation) const;
+
     // validation
     QString MissingActionMessage(qint32 teams) const;
 
@@ -144,6 +278,8 @@ private:
     std::array<TAppeals, RULE_TYPE_SLOTS> fAppealSet;
     TSupportedClocks fSupportedClocks;
     bool fCompeteForJump = true;
+    TQuizScriptVariables* fScriptVariables = nullptr; // the current scoresheet, when there is one
+    TPromptValueSource* fPromptSource = nullptr;       // the match engine, when there is one
     bool fLoadingRules = false;
     TRulesEditorBinding* fEditor; // never null: a binding that does nothing stands in for no editor
 };
