@@ -232,6 +232,13 @@ void TJumpseatInterface::ProcessReadData()
 {
     Log("ProcessReadData");
     ++fReportsReceived;
+    // The next read starts even when an owner's handler throws (its error goes on to the
+    // program's handler of unhandled errors); otherwise the box would never be read again.
+    struct TNextRead
+    {
+        TJumpseatInterface* driver;
+        ~TNextRead() { driver->ReadFromDevice(); }
+    } nextRead{this};
     if (SeatboxProtocol::IsRunModeKind(fAttachType)) {
         DispatchRunModeEvent();
     } else if (fDataRD[1] == CMD_BOOT_QUERY_DEVICE) {
@@ -239,7 +246,6 @@ void TJumpseatInterface::ProcessReadData()
         if (fFlashInProgress)
             ProgramFlashContinue();
     }
-    ReadFromDevice();
 }
 
 void TJumpseatInterface::DispatchRunModeEvent()

@@ -95,6 +95,7 @@ private slots:
     void indexErrors();
     void debugInfoString_data();
     void debugInfoString();
+    void debugTime();
 
 private:
     void MakeDriver(TDriverForm form, quint16 productId);
@@ -421,6 +422,20 @@ void tst_JumpseatCommands::debugInfoString()
     QCOMPARE(shown, text);
     // The box is answered after its debug report.
     QCOMPARE(FakeHid::WrittenCommands(box), QList<quint8>{CMD_DEBUGREPLY});
+}
+
+void tst_JumpseatCommands::debugTime()
+{
+    // The host's own time of day; the report's values are not used.
+    QString shown;
+    owner.onCall = [&](const QString&) { shown = js->DebugInfoString(); };
+    const int before = QTime::currentTime().msecsSinceStartOfDay();
+    FakeHid::Queue(box, QByteArray::fromHex("ff7b0102030405"));
+    QVERIFY(QTest::qWaitFor([&] { return !shown.isEmpty(); }, 5000));
+    const int after = QTime::currentTime().msecsSinceStartOfDay();
+    QVERIFY(shown.startsWith(QStringLiteral("TIME (ms) ")));
+    const int ms = shown.mid(10).toInt();
+    QVERIFY2(ms >= before && ms <= after, qPrintable(shown));
 }
 
 QTEST_MAIN(tst_JumpseatCommands)

@@ -3,6 +3,8 @@
 #include "FakeHid.h"
 #include "FakeHidOwner.h"
 #include "seatbox/JumpseatInterface.h"
+#include "TempProgramFolder.h"
+#include "common/DebugLog.h"
 #include <QtTest>
 #include <memory>
 
@@ -15,6 +17,9 @@ private slots:
     void init();
     void cleanup();
 
+    void creationDefaults();
+    void noLibrary();
+    void logNames();
     void firstPollOpensTheBox();
     void consoleIsSynchronised();
     void unplugResumesPolling();
@@ -96,6 +101,70 @@ void tst_JumpseatInterface::Deliver(int device, const QByteArray& report)
     const int before = js->ReportsReceived();
     FakeHid::Queue(device, report);
     QVERIFY(QTest::qWaitFor([&] { return js->ReportsReceived() == before + 1; }, 5000));
+}
+
+void tst_JumpseatInterface::creationDefaults()
+{
+    QCOMPARE(js->GetTotalTeams(), 2);
+    QCOMPARE(js->GetSeatsPerTeam(), 4);
+    QCOMPARE(js->GetSeatArrangementIndex(), qint8(1));
+    QCOMPARE(js->GetSwitchInfoID(), 12);
+    QCOMPARE(js->GetJumpsToCollect(), 1);
+    QCOMPARE(js->GetBeepFromBox(), 2);
+    QCOMPARE(js->BytesInOut(), 8);
+    QCOMPARE(js->AttachType(), atNone);
+    QCOMPARE(js->TotalAttached(), quint8(0));
+    for (int team = 1; team <= 4; ++team)
+        QVERIFY(js->GetSeatsOrderedLtoR(team));
+    QVERIFY(!js->Polling()); // until the owner activates it
+    QCOMPARE(js->ReportsSent(), 0);
+}
+
+void tst_JumpseatInterface::noLibrary()
+{
+    TTempProgramFolder folder;
+    InstallDebugLog(nullptr, folder.File("debug.txt"), true);
+    const THidFunctions none; // a library without its entry points counts as none
+    {
+        TJumpseatInterface missing(folder.Path(), dfOlder, &none);
+        QVERIFY(!missing.HidAvailable());
+        missing.CheckAttachDetach();
+        missing.CheckAttachDetach();
+        QCOMPARE(missing.TotalAttached(), quint8(0));
+        QVERIFY(missing.Polling());
+        QVERIFY(!missing.GetVersion());
+    }
+    const QString log = QString::fromLatin1(folder.ReadFile("debug.txt"));
+    InstallDebugLog(nullptr, QString(), false);
+    QCOMPARE(log.count(QStringLiteral("no hidapi library")), 1);
+}
+
+void tst_JumpseatInterface::logNames()
+{
+    TTempProgramFolder folder;
+    js.reset();
+    InstallDebugLog(nullptr, folder.File("debug.txt"), true);
+    MakeDriver(dfOlder);
+    OpenBox(PID_CONSOLE);
+    js->SendConfigValueToDevice(CMD_SETSPKVOLUME, 1);
+    js->SendConfigValueToDevice(CMD_SETBATTERYSAVER, true);
+    js->SendConfigValueToDevice(CMD_SETSEATOFFPARMS, 1, 2);
+    Deliver(box, QByteArray::fromHex("8901"));
+    js.reset();
+    const QString log = QString::fromLatin1(folder.ReadFile("debug.txt"));
+    InstallDebugLog(nullptr, QString(), false);
+    QStringList names;
+    for (const QString& line : log.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        names << line.section(QStringLiteral(": "), 1);
+    QCOMPARE(names.first(), QStringLiteral("TJumpseatInterface.Create"));
+    QCOMPARE(names.last(), QStringLiteral("TJumpseatInterface.Destroy"));
+    for (const char* name : {"TJumpseatInterface.SetCallBack", "TJumpseatInterface.CheckAttachDetach",
+                             "TJumpseatInterface.ReadDevice", "TJumpseatInterface.WriteReport",
+                             "TJumpseatInterface.SynchronizeDeviceWithHost", "TJumpseatInterface.ProcessReadData",
+                             "TJumpseatInterface.HandleSpeakerVolume", "TJumpseatInterface.DoCallBack",
+                             "TJumpseatInterface.SendConfigValueToDevice1", "TJumpseatInterface.SendConfigValueToDevice2",
+                             "TJumpseatInterface.SendConfigValueToDevice3"})
+        QVERIFY2(names.contains(QLatin1String(name)), name);
 }
 
 void tst_JumpseatInterface::firstPollOpensTheBox()
