@@ -4,9 +4,12 @@
 #include "common/PelloraError.h"
 #include "seatbox/QtAudioOutput.h"
 #include "seatbox/Sound.h"
+#include "seatbox/WaveData.h"
+#include <QAudioDevice>
 #include <QCheckBox>
 #include <QDirIterator>
 #include <QListWidget>
+#include <QMediaDevices>
 #include <QRadioButton>
 #include <QtTest>
 #include <memory>
@@ -44,6 +47,7 @@ private slots:
 
     void shippedThemeAndSoundsGiveTheDefaultTable();
     void realOutputWithoutDeviceReturnsAtOnce();
+    void realPlayerPlaysAWaveToTheEnd();
 
 private:
     std::unique_ptr<TSound> NewSound();
@@ -527,6 +531,21 @@ void tst_Sound::realOutputWithoutDeviceReturnsAtOnce()
     output.PlayWave("not a wave");
     output.PlayWave(fFolder->ReadFile("sounds/fanfare.wav"));
     QCoreApplication::processEvents();
+}
+
+// Where the computer has a sound device: a shipped WAV file plays on it and the player lets go
+// of the device by itself at the end.
+void tst_Sound::realPlayerPlaysAWaveToTheEnd()
+{
+    TQtAudioPlayer player;
+    if (QMediaDevices::audioOutputs().isEmpty())
+        QSKIP("No audio output device on this computer: playback through QtMultimedia not tried.");
+    CopyShippedSounds();
+    TAudioStream stream;
+    QVERIFY(TWaveData::Parse(fFolder->ReadFile("sounds/click.wav"), stream));
+    player.Play(stream);
+    QVERIFY(player.Active());
+    QTRY_VERIFY_WITH_TIMEOUT(!player.Active(), 5000);
 }
 
 QTEST_MAIN(tst_Sound)
