@@ -39,12 +39,11 @@ constexpr int TOTAL_SEAT_STATES = 27;
 // The picture resource base name of each state; "_BASE" is appended for the picture that is
 // recoloured, "_" + a 3D style's suffix for that style's overlay.
 inline constexpr std::array<const char*, TOTAL_SEAT_STATES> SeatImagesBASE = {
-    "BOY_SITTING",      "BOY_STANDING",     "BOY_ARM",         "BOY_SITTING",      "BOY_SITTING_C",
-    "BOY_SITTING_CC",   "BOY_SITTING",      "BOY_STANDING",    "BOY_ARM",          "BOY_SITTING_C",
-    "BOY_STANDING_C",   "BOY_ARM_C",        "BOY_SITTING_CC",  "BOY_STANDING_CC",  "BOY_ARM_CC",
-    "GIRL_SITTING",     "GIRL_SITTING_C",   "GIRL_SITTING_CC", "GIRL_SITTING",     "GIRL_STANDING",
-    "GIRL_ARM",         "GIRL_SITTING_C",   "GIRL_STANDING_C", "GIRL_ARM_C",       "GIRL_SITTING_CC",
-    "GIRL_STANDING_CC", "GIRL_ARM_CC",
+    "BOY_SITTING",     "BOY_STANDING",     "BOY_ARM",     "BOY_SITTING",    "BOY_SITTING_C",   "BOY_SITTING_CC",
+    "BOY_SITTING",     "BOY_STANDING",     "BOY_ARM",     "BOY_SITTING_C",  "BOY_STANDING_C",  "BOY_ARM_C",
+    "BOY_SITTING_CC",  "BOY_STANDING_CC",  "BOY_ARM_CC",  "GIRL_SITTING",   "GIRL_SITTING_C",  "GIRL_SITTING_CC",
+    "GIRL_SITTING",    "GIRL_STANDING",    "GIRL_ARM",    "GIRL_SITTING_C", "GIRL_STANDING_C", "GIRL_ARM_C",
+    "GIRL_SITTING_CC", "GIRL_STANDING_CC", "GIRL_ARM_CC",
 };
 
 inline constexpr bool IsDisabledSeatState(TSeatState state)
@@ -72,10 +71,8 @@ inline constexpr bool IsEnabledSittingSeatState(TSeatState state)
     case ssMaleSittingCC:
     case ssFemaleSitting:
     case ssFemaleSittingC:
-    case ssFemaleSittingCC:
-        return true;
-    default:
-        return false;
+    case ssFemaleSittingCC: return true;
+    default: return false;
     }
 }
 
@@ -88,9 +85,7 @@ inline constexpr bool IsEnabledStandingSeatState(TSeatState state)
     case ssMaleStandingCC:
     case ssFemaleStanding:
     case ssFemaleStandingC:
-    case ssFemaleStandingCC:
-        return true;
-    default:
-        return false;
+    case ssFemaleStandingCC: return true;
+    default: return false;
     }
 }

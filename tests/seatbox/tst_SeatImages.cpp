@@ -178,8 +178,8 @@ void tst_SeatImages::basePictureKeys()
 
     const QPoint face = FaceCentre(base);
     QCOMPARE(CountKeys(image, QRect(face - QPoint(8, 8), QSize(17, 17))), 0);
-    QCOMPARE(CountKeys(image, QRect(0, 0, 150, 6)), 0);    // background above the head
-    QCOMPARE(CountKeys(image, QRect(0, 324, 150, 6)), 0);  // and below the chair
+    QCOMPARE(CountKeys(image, QRect(0, 0, 150, 6)), 0);   // background above the head
+    QCOMPARE(CountKeys(image, QRect(0, 324, 150, 6)), 0); // and below the chair
     QCOMPARE(image.pixel(0, 0), qRgb(255, 255, 255));
 }
 
@@ -199,7 +199,8 @@ void tst_SeatImages::captainBadgeKeepsItsColours()
     QFETCH(QString, base);
     QFETCH(QString, plain);
     const QImage marked = QImage(QStringLiteral(":/seats/%1_BASE.png").arg(base)).convertToFormat(QImage::Format_RGB32);
-    const QImage unmarked = QImage(QStringLiteral(":/seats/%1_BASE.png").arg(plain)).convertToFormat(QImage::Format_RGB32);
+    const QImage unmarked =
+        QImage(QStringLiteral(":/seats/%1_BASE.png").arg(plain)).convertToFormat(QImage::Format_RGB32);
     const QPoint centre = BadgeCentre(base);
     const QRect inner(centre - QPoint(8, 8), QSize(17, 17));
     QCOMPARE(CountKeys(marked, inner), 0);
