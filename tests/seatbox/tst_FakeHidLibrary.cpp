@@ -59,7 +59,8 @@ void tst_FakeHidLibrary::scenarioParsing()
                              "version|C1|0123\n"
                              "owner|C1|FIRST|SECOND\n"
                              "input|C1|87\n"
-                             "reply|C1|0F|86 01\n"));
+                             "reply|C1|0F|86 01\n"
+                             "reboot|C1|61|C1BOOT\n"));
     hid_device_info* list = bus.Enumerate(0x04D8, 0);
     QVERIFY(list);
     QCOMPARE(list->product_id, 1);
@@ -84,7 +85,15 @@ void tst_FakeHidLibrary::scenarioParsing()
     bus.Write(handle, group5, 8);
     bus.ReadTimeout(handle, in, 8, 0);
     QCOMPARE(QByteArray(reinterpret_cast<char*>(in), 8), QByteArray("\x85\x05SECON", 8));
+    const unsigned char reboot[8] = {0, 11};
+    bus.Write(handle, reboot, 8);
+    QCOMPARE(bus.ReadTimeout(handle, in, 8, 0), -1); // the box has left the bus
     bus.Close(handle);
+    list = bus.Enumerate(0x04D8, 0);
+    QVERIFY(list && !list->next);
+    QCOMPARE(list->product_id, 61);
+    QCOMPARE(QString::fromWCharArray(list->serial_number), QStringLiteral("C1BOOT"));
+    bus.FreeEnumeration(list);
 }
 
 void tst_FakeHidLibrary::badScenarioLine()

@@ -219,12 +219,21 @@ void tst_JumpseatInterface::boxBackWithinOnePollIsOpened()
     // A firmware update reboots the box into its bootloader: it is gone and back (under
     // another product id) before the next poll, so the count never changes between polls.
     OpenBox(PID_INTERFACE);
-    FakeHid::Bus().Unplug(box);
-    const int boot = FakeHid::Bus().AddBox(PID_BOOT_INTERFACE, L"BOOT");
+    const int boot = FakeHid::Bus().ScriptReboot(box, PID_BOOT_INTERFACE, L"BOOT");
+    QVERIFY(js->RebootToBootloader());
     QTRY_VERIFY(js->Polling());
     js->CheckAttachDetach();
     QCOMPARE(js->AttachType(), atInterfaceBootloader);
+    QCOMPARE(js->BytesInOut(), BYTES_IN_OUT_PROGRAMMING);
     QCOMPARE(FakeHid::Bus().OpenHandles(boot), 1);
+    QCOMPARE(owner.calls, QStringList{"HandleDeviceChange"}); // none for the bootloader
+    // Leaving the bootloader brings the run-mode box back the same way.
+    QVERIFY(js->ResetBootloader());
+    QTRY_VERIFY(js->Polling());
+    js->CheckAttachDetach();
+    QCOMPARE(js->AttachType(), atInterface);
+    QCOMPARE(js->BytesInOut(), BYTES_IN_OUT_NORMAL);
+    QCOMPARE(owner.calls, (QStringList{"HandleDeviceChange", "HandleDeviceChange"}));
 }
 
 void tst_JumpseatInterface::failedOpenIsRetried()

@@ -220,6 +220,40 @@ void TFakeHidBus::SetCommandHandler(int device, TCommandHandler handler)
         d->handler = std::move(handler);
 }
 
+int TFakeHidBus::ScriptReboot(int device, unsigned short bootProductId, const std::wstring& bootSerial)
+{
+    TDeviceSpec spec;
+    {
+        std::lock_guard lock(fMutex);
+        const TDevice* d = Find(device);
+        if (!d)
+            return -1;
+        spec = d->spec;
+    }
+    spec.productId = bootProductId;
+    spec.serial = bootSerial;
+    spec.path += "-boot";
+    const int boot = AddDevice(spec);
+    {
+        std::lock_guard lock(fMutex);
+        Find(boot)->plugged = false;
+    }
+    constexpr unsigned char REBOOT = 11, BOOT_RESET = 8;
+    SetCommandHandler(device, [boot](TFakeHidBus& bus, int self, const TFakeReport& w) {
+        if (w.size() > 1 && w[1] == REBOOT) {
+            bus.Unplug(self);
+            bus.Plug(boot);
+        }
+    });
+    SetCommandHandler(boot, [device](TFakeHidBus& bus, int self, const TFakeReport& w) {
+        if (w.size() > 1 && w[1] == BOOT_RESET) {
+            bus.Unplug(self);
+            bus.Plug(device);
+        }
+    });
+    return boot;
+}
+
 std::vector<TFakeReport> TFakeHidBus::RepliesTo(TDevice& device, const TFakeReport& written)
 {
     std::vector<TFakeReport> replies;
@@ -300,6 +334,8 @@ bool TFakeHidBus::LoadScenario(const std::string& text, std::string* error)
             ScriptReply(device, static_cast<unsigned char>(std::strtoul(f[2].c_str(), nullptr, 16)), bytes);
         else if (kind == "openfails" && f.size() == 2)
             SetOpenFails(device, true);
+        else if (kind == "reboot" && f.size() == 4)
+            ScriptReboot(device, static_cast<unsigned short>(std::strtoul(f[2].c_str(), nullptr, 10)), Widen(f[3]));
         else
             return fail("cannot read \"" + line + "\"");
     }

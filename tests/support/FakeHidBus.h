@@ -58,12 +58,17 @@ public:
     void ScriptOwnerLines(int device, const std::string& line1, const std::string& line2);
     std::string OwnerLine(int device, int line) const;
     void SetCommandHandler(int device, TCommandHandler handler);
+    // The firmware-update round trip: CMD_REBOOT_TO_BOOTLOADER makes the box drop off the bus
+    // and come back as a bootloader (product id bootProductId, its own serial); the bootloader's
+    // CMD_BOOT_RESET_DEVICE brings the run-mode box back. Returns the bootloader's number.
+    int ScriptReboot(int device, unsigned short bootProductId, const std::wstring& bootSerial);
 
     // Scenario text for the stand-in library, one entry a line, fields split by '|':
     //   device|SERIAL|PID[|MANUFACTURER|PRODUCT[|VID in hex]]
     //   version|SERIAL|0123          owner|SERIAL|LINE 1|LINE 2
     //   input|SERIAL|81 01 00 00     reply|SERIAL|0A|84 30 31 32 33
     //   openfails|SERIAL             writelog|FILE (every write as "SERIAL: hex bytes")
+    //   reboot|SERIAL|60|BOOTSERIAL  (ScriptReboot; later lines may script BOOTSERIAL)
     // Blank lines and lines starting with '#' are skipped. Returns false on a bad line.
     bool LoadScenario(const std::string& text, std::string* error = nullptr);
 
