@@ -95,12 +95,11 @@ public:
     void SetErrorReporter(TErrorReporter reporter) { fErrorReporter = std::move(reporter); }
 
     // --- reports ------------------------------------------------------------------------
+    // Sends the output buffer with byte 0 = 0 and byte 1 = command; the caller placed the
+    // parameters. False (nothing sent) unless exactly one box is counted and open.
     bool WriteToDevice(quint8 command);
-    void ReadFromDevice();
-    void ProcessReadData();
-    const TUSBReport& DataRD() const { return fDataRD; }
+    const TUSBReport& DataRD() const { return fDataRD; } // the last report, from position 1
     const TUSBReport& DataWR() const { return fDataWR; }
-    TUSBReport& DataWR() { return fDataWR; }
     qint32 ReportsReceived() const { return fReportsReceived; }
     qint32 ReportsSent() const { return fReportsSent; }
 
@@ -221,7 +220,7 @@ public:
     quint8 GetSeatOffClicks() const { return fSeatOffClicks; }
     quint8 GetSeatOffSecondsIndex() const { return fSeatOffSecondsIndex; }
 
-    // --- firmware (JumpseatFirmware.cpp) --------------------------------------------------
+    // --- firmware (JumpseatFirmware.cpp; the update itself belongs to the firmware unit) ----
     bool FirmwareUpToDate() const;
     bool RebootToBootloader();
     bool ResetBootloader();
@@ -243,6 +242,11 @@ private:
         QPointer<QObject> instance;
         QMetaMethod method;
     };
+
+    // One read at a time: the next starts at the end of ProcessReadData, after the report was
+    // decoded and its callback returned.
+    void ReadFromDevice();
+    void ProcessReadData();
 
     void Log(const char* name) const;
     void OpenCountedBox(const THidDeviceRecord& record);
@@ -297,7 +301,6 @@ private:
     std::unique_ptr<TReadWorker> fReadTask;
     quint32 fReadGeneration = 0;
     bool fTooManyWarning = false;
-    bool fHidMissingLogged = false;
     TUSBReport fDataWR{};
     TUSBReport fDataRD{};
     std::array<TCallBack, TOTAL_CALLBACKS> fCallBacks;
