@@ -2,6 +2,8 @@
 #include "platform/PelloraApplication.h"
 #include "platform/ProgramStart.h"
 
+// The single-instance test comes first: while another member of the family runs, nothing of
+// the window is created.
 int main(int argc, char** argv)
 {
     TPelloraApplication app(argc, argv);

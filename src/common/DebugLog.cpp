@@ -14,6 +14,24 @@ std::unique_ptr<TDebugLog> gInstalledLog;
 
 TDebugLog* dbg = &gDefaultLog;
 
+namespace {
+// The user's long time format is the time of day to the second. Qt's long format also names
+// the time zone, which the log's lines do not carry, so that part of the pattern is dropped.
+QString TimeOfDay()
+{
+    const QString pattern = QLocale::system().timeFormat(QLocale::LongFormat);
+    QString withoutZone;
+    bool quoted = false;
+    for (const QChar c : pattern) {
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        if (quoted || c != QLatin1Char('t'))
+            withoutZone.append(c);
+    }
+    return QLocale::system().toString(QTime::currentTime(), withoutZone.simplified());
+}
+} // namespace
+
 TDebugLog::TDebugLog(QWidget* memo, const QString& logFile, bool writes)
     : fMemo(memo), fLogFile(logFile), fWrites(writes)
 {
@@ -25,8 +43,7 @@ void TDebugLog::Add(const QString& msg) const
 {
     if (!fWrites || fLogFile.isEmpty())
         return;
-    const QString line = QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat) +
-                         QStringLiteral(": ") + msg + QStringLiteral("\r\n");
+    const QString line = TimeOfDay() + QStringLiteral(": ") + msg + QStringLiteral("\r\n");
     const QByteArray bytes = AnsiText::Encode1252(line);
     // Opened and closed for every line so that the file can be read while the program runs.
     // A link in the log's place is not followed, and a failed write is dropped: the log is
