@@ -144,6 +144,7 @@ void TJumpseatInterface::CheckAttachDetach()
 
 void TJumpseatInterface::OpenCountedBox(const THidDeviceRecord& record)
 {
+    CloseDevice(); // a poll run by hand while a box is open must not leak its handle and worker
     fActiveDevice = record;
     fDevice = fHID.Open(VID, record.productId, record.serialNumber);
     if (!fDevice) {
