@@ -343,6 +343,7 @@ void tst_QuestionFlow::numbering()
         fRules->AdvanceToNextQuestion(qasCorrect);
         QCOMPARE(fRules->currentQuestionIndex(), types[i]);
         QCOMPARE(fRules->CurrentQuestionStr(), shown[i]);
+        QVERIFY(fRules->currentQuestionABC() <= qnABCIsC);
     }
 }
 
