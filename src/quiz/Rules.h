@@ -72,17 +72,35 @@ public:
     qint32 ActionInForce(bool isCorrect) const;
     bool ActionForCorrectIncorrect(bool isCorrect, qint32 option) const;
     bool OnCorrectGiveQuestionToAll() const { return ActionForCorrectIncorrect(true, QUESTION_OPTION_ALL); }
-    bool OnCorrectGiveQuestionToOpposingQuizzers() const { return ActionForCorrectIncorrect(true, QUESTION_OPTION_OPPOSING_QUIZZERS); }
-    bool OnCorrectGiveQuestionToOpposingTeams() const { return ActionForCorrectIncorrect(true, QUESTION_OPTION_OPPOSING_TEAMS); }
+    bool OnCorrectGiveQuestionToOpposingQuizzers() const
+    {
+        return ActionForCorrectIncorrect(true, QUESTION_OPTION_OPPOSING_QUIZZERS);
+    }
+    bool OnCorrectGiveQuestionToOpposingTeams() const
+    {
+        return ActionForCorrectIncorrect(true, QUESTION_OPTION_OPPOSING_TEAMS);
+    }
     bool OnCorrectGiveQuestionToQuizzer() const { return ActionForCorrectIncorrect(true, QUESTION_OPTION_QUIZZER); }
     bool OnCorrectGiveQuestionToTeam() const { return ActionForCorrectIncorrect(true, QUESTION_OPTION_TEAM); }
-    bool OnCorrectPrejumpGiveQuestionToOpposingTeams() const { return ActionForCorrectIncorrect(true, QUESTION_OPTION_PREJUMP_MISS); }
+    bool OnCorrectPrejumpGiveQuestionToOpposingTeams() const
+    {
+        return ActionForCorrectIncorrect(true, QUESTION_OPTION_PREJUMP_MISS);
+    }
     bool OnErrorGiveQuestionToAll() const { return ActionForCorrectIncorrect(false, QUESTION_OPTION_ALL); }
-    bool OnErrorGiveQuestionToOpposingQuizzers() const { return ActionForCorrectIncorrect(false, QUESTION_OPTION_OPPOSING_QUIZZERS); }
-    bool OnErrorGiveQuestionToOpposingTeams() const { return ActionForCorrectIncorrect(false, QUESTION_OPTION_OPPOSING_TEAMS); }
+    bool OnErrorGiveQuestionToOpposingQuizzers() const
+    {
+        return ActionForCorrectIncorrect(false, QUESTION_OPTION_OPPOSING_QUIZZERS);
+    }
+    bool OnErrorGiveQuestionToOpposingTeams() const
+    {
+        return ActionForCorrectIncorrect(false, QUESTION_OPTION_OPPOSING_TEAMS);
+    }
     bool OnErrorGiveQuestionToQuizzer() const { return ActionForCorrectIncorrect(false, QUESTION_OPTION_QUIZZER); }
     bool OnErrorGiveQuestionToTeam() const { return ActionForCorrectIncorrect(false, QUESTION_OPTION_TEAM); }
-    bool OnErrorPrejumpGiveQuestionToOpposingTeams() const { return ActionForCorrectIncorrect(false, QUESTION_OPTION_PREJUMP_MISS); }
+    bool OnErrorPrejumpGiveQuestionToOpposingTeams() const
+    {
+        return ActionForCorrectIncorrect(false, QUESTION_OPTION_PREJUMP_MISS);
+    }
 
     // Periods and clocks (RulesQuestionFlow.cpp).
     void SetCurrentPeriod(qint32 value);
@@ -124,17 +142,29 @@ public:
     bool GetQuestionQuizzerQuizoutDurationIsMatch() const { return CurrentQuestion().quizoutDuration == 0; }
     bool GetQuestionQuizzerQuizoutDurationIsPeriod() const { return CurrentQuestion().quizoutDuration == 1; }
     bool GetQuestionQuizzerQuizoutMayStayForBonuses() const { return CurrentQuestion().quizoutDuration == 2; }
-    bool GetQuestionQuizzerQuizoutBonusRequiresNoErrors() const { return CurrentQuestion().quizoutBonusRequiresNoErrors; }
-    bool GetQuestionQuizzerQuizoutTeamBonusRequiresDeparture() const { return CurrentQuestion().quizoutMayRemainInButNoTeamBonus; }
+    bool GetQuestionQuizzerQuizoutBonusRequiresNoErrors() const
+    {
+        return CurrentQuestion().quizoutBonusRequiresNoErrors;
+    }
+    bool GetQuestionQuizzerQuizoutTeamBonusRequiresDeparture() const
+    {
+        return CurrentQuestion().quizoutMayRemainInButNoTeamBonus;
+    }
     qint32 GetQuestionQuizzerQuizoutValue() const;
     bool GetQuestionTeamBonusForNQuizzersCorrect() const { return CurrentQuestion().teamBonusAtNQuizzersCorrect; }
-    qint32 GetQuestionTeamBonusForNQuizzersCorrectPoint() const { return CurrentQuestion().teamBonusAtNQuizzersCorrectPoint; }
+    qint32 GetQuestionTeamBonusForNQuizzersCorrectPoint() const
+    {
+        return CurrentQuestion().teamBonusAtNQuizzersCorrectPoint;
+    }
     qint32 GetQuestionTeamBonusForNQuizzersCorrectValue() const;
     bool GetQuestionTeamDeductionForNErrors() const { return CurrentQuestion().teamDeductionNAt; }
     qint32 GetQuestionTeamDeductionForNErrorsPoint() const { return CurrentQuestion().teamDeductionNAtValue; }
     qint32 GetQuestionTeamDeductionForNErrorsValue() const;
     bool GetQuestionTeamErrorDeductionAfterQuestionN() const { return CurrentQuestion().teamDeductionAfter; }
-    qint32 GetQuestionTeamErrorDeductionAfterQuestionNPoint() const { return CurrentQuestion().teamDeductionAfterPoint; }
+    qint32 GetQuestionTeamErrorDeductionAfterQuestionNPoint() const
+    {
+        return CurrentQuestion().teamDeductionAfterPoint;
+    }
     qint32 GetQuestionTeamErrorDeductionAfterQuestionNValue() const;
     bool GetQuestionPrejumpTimed() const { return CurrentQuestion().prejumpTimed; }
     bool GetQuestionPrejumpTimeByValue() const { return CurrentQuestion().prejumpTimeByValue; }
@@ -279,7 +309,7 @@ private:
     TSupportedClocks fSupportedClocks;
     bool fCompeteForJump = true;
     TQuizScriptVariables* fScriptVariables = nullptr; // the current scoresheet, when there is one
-    TPromptValueSource* fPromptSource = nullptr;       // the match engine, when there is one
+    TPromptValueSource* fPromptSource = nullptr;      // the match engine, when there is one
     bool fLoadingRules = false;
     TRulesEditorBinding* fEditor; // never null: a binding that does nothing stands in for no editor
 };

@@ -181,8 +181,9 @@ qint32 TRules::GetFoulQuizzerNResultInErrorPoint() const
 qint32 TRules::GetFoulQuizzerDeductionValue() const
 {
     const TFouls& f = CurrentFoul();
-    return f.consequencesToQuizzer ? Points(f.quizzerDeductionByValue, f.quizzerDeductionValue, f.quizzerDeductionEquation)
-                                   : 0;
+    return f.consequencesToQuizzer
+               ? Points(f.quizzerDeductionByValue, f.quizzerDeductionValue, f.quizzerDeductionEquation)
+               : 0;
 }
 
 bool TRules::GetFoulQuizzerDisqualifiesForNQuestions() const

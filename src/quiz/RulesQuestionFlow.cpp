@@ -12,12 +12,15 @@ struct TActionChoice
 TActionChoice ActionFor(const TQuestions& q, bool isCorrect, qint32 teams)
 {
     switch (teams) {
-    case 2: return isCorrect ? TActionChoice{q.actionIfCorrect2Team, q.actionIfCorrect2TeamTable}
-                             : TActionChoice{q.actionIfIncorrect2Team, q.actionIfIncorrect2TeamTable};
-    case 3: return isCorrect ? TActionChoice{q.actionIfCorrect3Team, q.actionIfCorrect3TeamTable}
-                             : TActionChoice{q.actionIfIncorrect3Team, q.actionIfIncorrect3TeamTable};
-    default: return isCorrect ? TActionChoice{q.actionIfCorrect4Team, q.actionIfCorrect4TeamTable}
-                              : TActionChoice{q.actionIfIncorrect4Team, q.actionIfIncorrect4TeamTable};
+    case 2:
+        return isCorrect ? TActionChoice{q.actionIfCorrect2Team, q.actionIfCorrect2TeamTable}
+                         : TActionChoice{q.actionIfIncorrect2Team, q.actionIfIncorrect2TeamTable};
+    case 3:
+        return isCorrect ? TActionChoice{q.actionIfCorrect3Team, q.actionIfCorrect3TeamTable}
+                         : TActionChoice{q.actionIfIncorrect3Team, q.actionIfIncorrect3TeamTable};
+    default:
+        return isCorrect ? TActionChoice{q.actionIfCorrect4Team, q.actionIfCorrect4TeamTable}
+                         : TActionChoice{q.actionIfIncorrect4Team, q.actionIfIncorrect4TeamTable};
     }
 }
 
@@ -134,8 +137,8 @@ void TRules::MoveToNextQuestionNumber(qint32 newIndex)
             ++fCurrentQuestionNumber;
         return;
     }
-    const bool lettered = !triggers || (fCurrentQuestionNumber >= GetGeneralQuestionABNumberingBegins()
-                                        && newIndex != FirstQuestionIndex());
+    const bool lettered = !triggers || (fCurrentQuestionNumber >= GetGeneralQuestionABNumberingBegins() &&
+                                        newIndex != FirstQuestionIndex());
     if (lettered) {
         fCurrentQuestionABC = NextLetter(fCurrentQuestionABC);
     } else {

@@ -50,13 +50,13 @@ using TOptionQuery = bool (TRules::*)() const;
 
 // The six named queries of each side, in option order.
 const TOptionQuery kOnCorrect[MAX_QUESTION_OPTION_TYPES] = {
-    &TRules::OnCorrectGiveQuestionToAll,        &TRules::OnCorrectGiveQuestionToOpposingQuizzers,
+    &TRules::OnCorrectGiveQuestionToAll,           &TRules::OnCorrectGiveQuestionToOpposingQuizzers,
     &TRules::OnCorrectGiveQuestionToOpposingTeams, &TRules::OnCorrectGiveQuestionToQuizzer,
-    &TRules::OnCorrectGiveQuestionToTeam,       &TRules::OnCorrectPrejumpGiveQuestionToOpposingTeams};
+    &TRules::OnCorrectGiveQuestionToTeam,          &TRules::OnCorrectPrejumpGiveQuestionToOpposingTeams};
 const TOptionQuery kOnError[MAX_QUESTION_OPTION_TYPES] = {
-    &TRules::OnErrorGiveQuestionToAll,        &TRules::OnErrorGiveQuestionToOpposingQuizzers,
+    &TRules::OnErrorGiveQuestionToAll,           &TRules::OnErrorGiveQuestionToOpposingQuizzers,
     &TRules::OnErrorGiveQuestionToOpposingTeams, &TRules::OnErrorGiveQuestionToQuizzer,
-    &TRules::OnErrorGiveQuestionToTeam,       &TRules::OnErrorPrejumpGiveQuestionToOpposingTeams};
+    &TRules::OnErrorGiveQuestionToTeam,          &TRules::OnErrorPrejumpGiveQuestionToOpposingTeams};
 
 using TRows = QList<QPair<qint32, qint32>>; // (QuestionPlus, ActionIndex) from row 1
 
@@ -170,14 +170,12 @@ void tst_QuestionFlow::actionTable_data()
     QTest::newRow("example, question 20: row 3 ends the table") << example << 20 << 13;
     QTest::newRow("row 1 applies whatever its QuestionPlus")
         << TRows{{30, 7}, {40, 8}, {1, -1}, {1, -1}, {1, -1}} << 1 << 7;
-    QTest::newRow("all five rows taken")
-        << TRows{{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}} << 10 << 4;
+    QTest::newRow("all five rows taken") << TRows{{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}} << 10 << 4;
     QTest::newRow("a later row with a smaller QuestionPlus still applies")
         << TRows{{1, 6}, {10, 13}, {5, 7}, {1, -1}, {1, -1}} << 12 << 7;
     QTest::newRow("a row at the marker ends the table")
         << TRows{{1, 6}, {2, kMarker}, {3, 13}, {1, -1}, {1, -1}} << 10 << 6;
-    QTest::newRow("a row below -1 ends the table")
-        << TRows{{1, 6}, {2, -9}, {3, 13}, {1, -1}, {1, -1}} << 10 << 6;
+    QTest::newRow("a row below -1 ends the table") << TRows{{1, 6}, {2, -9}, {3, 13}, {1, -1}, {1, -1}} << 10 << 6;
     QTest::newRow("row 1 past the marker is no action")
         << TRows{{1, 99}, {1, -1}, {1, -1}, {1, -1}, {1, -1}} << 10 << -1;
 }
@@ -312,17 +310,17 @@ void tst_QuestionFlow::numbering_data()
     QTest::addColumn<QStringList>("shown");   // its number as shown
 
     QTest::newRow("plain numbers rise") << false << 1 << QList<qint32>{0, 1, 3, 0} << QStringList{"2", "3", "4", "5"};
-    QTest::newRow("a repeat keeps the number") << false << 7 << QList<qint32>{2, 0, 2, 2}
-                                               << QStringList{"7", "8", "8", "8"};
-    QTest::newRow("no letters without A/B numbering") << false << 18 << QList<qint32>{1, 1, 0}
-                                                      << QStringList{"19", "20", "21"};
+    QTest::newRow("a repeat keeps the number")
+        << false << 7 << QList<qint32>{2, 0, 2, 2} << QStringList{"7", "8", "8", "8"};
+    QTest::newRow("no letters without A/B numbering")
+        << false << 18 << QList<qint32>{1, 1, 0} << QStringList{"19", "20", "21"};
     QTest::newRow("18, 18A, 18B, 19") << true << 18 << QList<qint32>{1, 3, 0} << QStringList{"18A", "18B", "19"};
-    QTest::newRow("before the start a triggering type rises") << true << 15 << QList<qint32>{1, 1, 3}
-                                                              << QStringList{"16", "16A", "16B"};
-    QTest::newRow("a repeat is lettered before the start") << true << 15 << QList<qint32>{2, 2, 0}
-                                                           << QStringList{"15A", "15B", "16"};
-    QTest::newRow("the first type always rises") << true << 17 << QList<qint32>{0, 0, 1, 0}
-                                                 << QStringList{"18", "19", "19A", "20"};
+    QTest::newRow("before the start a triggering type rises")
+        << true << 15 << QList<qint32>{1, 1, 3} << QStringList{"16", "16A", "16B"};
+    QTest::newRow("a repeat is lettered before the start")
+        << true << 15 << QList<qint32>{2, 2, 0} << QStringList{"15A", "15B", "16"};
+    QTest::newRow("the first type always rises")
+        << true << 17 << QList<qint32>{0, 0, 1, 0} << QStringList{"18", "19", "19A", "20"};
     QTest::newRow("letters stop at C") << true << 18 << QList<qint32>{1, 1, 1, 1, 2, 0}
                                        << QStringList{"18A", "18B", "18C", "18C", "18C", "19"};
 }
