@@ -19,15 +19,15 @@
 #include <QTextStream>
 
 namespace {
-constexpr int kWidth = 150;  // pictures are 2.2 times as high as wide
+constexpr int kWidth = 150; // pictures are 2.2 times as high as wide
 constexpr int kHeight = 330;
 constexpr double kScale = kWidth / 100.0; // drawn on a 100 x 220 grid
 
 const QColor kBackground(255, 255, 255);
 const QColor kOutline(40, 40, 40);
-const QColor kKey(225, 45, 45);       // recoloured to the team colour
-const QColor kKeyShade(165, 25, 25);  // recoloured, darker
-constexpr int kMinKeyRedLead = 3;     // a key pixel's red is at least this far above its green
+const QColor kKey(225, 45, 45);      // recoloured to the team colour
+const QColor kKeyShade(165, 25, 25); // recoloured, darker
+constexpr int kMinKeyRedLead = 3;    // a key pixel's red is at least this far above its green
 const QColor kSkin(241, 200, 166);
 const QColor kBoyHair(112, 72, 38);
 const QColor kGirlHair(150, 92, 40);
@@ -124,14 +124,17 @@ void DrawBadge(QPainter& p, TMark mark, QPointF centre)
 {
     if (mark == markNone)
         return;
+    // The scoreboard shows a seat some 50 to 60 pixels wide, about a third of the drawn size: the
+    // badge fills the chest so that its letters keep a font of some 8 pixels there.
     const bool co = mark == markCoCaptain;
-    const QRectF r(centre.x() - (co ? 12 : 9), centre.y() - 9, co ? 24 : 18, 18);
+    const QRectF r(centre.x() - (co ? 16 : 12), centre.y() - 12, co ? 32 : 24, 24);
     p.setPen(QPen(kOutline, 1.4));
     p.setBrush(QColor(255, 255, 255));
-    p.drawRoundedRect(r, 9, 9);
+    p.drawRoundedRect(r, 12, 12);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setBold(true);
-    font.setPixelSize(co ? 12 : 14);
+    font.setPixelSize(co ? 17 : 20);
+    font.setLetterSpacing(QFont::PercentageSpacing, co ? 92 : 100);
     p.setFont(font);
     p.setPen(QColor(20, 20, 20));
     p.drawText(r, Qt::AlignCenter, co ? QStringLiteral("CC") : QStringLiteral("C"));

@@ -212,7 +212,7 @@ void tst_SeatImages::captainBadgeKeepsItsColours()
         }
     QVERIFY2(light > 40 && dark > 20, qPrintable(QStringLiteral("light %1 dark %2").arg(light).arg(dark)));
 
-    const QRect badge(centre - QPoint(30, 18), QSize(61, 37));
+    const QRect badge(centre - QPoint(28, 21), QSize(57, 43));
     for (int y = 0; y < marked.height(); ++y)
         for (int x = 0; x < marked.width(); ++x)
             if (!badge.contains(x, y) && marked.pixel(x, y) != unmarked.pixel(x, y))
