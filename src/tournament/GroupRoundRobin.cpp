@@ -10,7 +10,8 @@
 // 1. Matches per team M: every team has n - 1 opponents and meets k - 1 of them per match, so M is at
 //    least (n - 1) / (k - 1) rounded up; and since n x M team places must fill whole matches, n x M is
 //    a multiple of k. M is the smallest number with both properties; should no schedule be found for
-//    it, the next such number is tried.
+//    it, larger ones are tried, in growing steps (M, then 1, 3, 6, 10 and 15 steps of such numbers
+//    on). Should none of these six work, the bracket gets no matches.
 // 2. Rounds: the n x M / k matches are spread over R rounds, as evenly as the rooms allow, R being
 //    the smallest number of rounds that holds them (and at least M); when the search below finds no
 //    schedule in which every pair meets, one more round is tried before M grows. Each round sits out
@@ -19,14 +20,15 @@
 // 3. Within that frame the playing teams of each round are grouped into matches by simulated
 //    annealing. The move exchanges two teams of different matches of one round, which keeps every
 //    team's number of matches and keeps a round free of doubles; the cost is, over all pairs of teams,
-//    the square of their number of meetings plus a penalty for pairs that never meet. With the total of
-//    meetings fixed, the squares are smallest when the meetings are as even as they can be, so the
+//    the square of their number of meetings, plus a large penalty for pairs that never meet and a
+//    smaller one for pairs that meet more often than the most even spread has any pair meet. With the
+//    total of meetings fixed, the squares are smallest when the meetings are as even as they can be, so the
 //    search stops as soon as it reaches that bound: every pair meets the rounded-down or rounded-up
 //    average number of times (exactly once for a perfect design).
 // 4. The seat positions of each match are then chosen so that every team sits in every position about
 //    equally often.
 // When n - 1 = M x (k - 1) every pair can meet exactly once (a perfect design); the search finds
-// such designs for the smaller sizes (9 and 15 teams in threes, 16 in fours) and otherwise lands on
+// such designs for small sizes (9 teams in threes, 16 in fours) and otherwise lands on
 // the next M. The random numbers come from a fixed seed, so a bracket always gets the same schedule.
 
 namespace {

@@ -338,17 +338,25 @@ bool TQuizSchedule::HasGaps() const
 
 bool TQuizSchedule::FitMatchesInAvailableRooms(qint32 rooms)
 {
+    if (!PackIntoRooms(rooms))
+        return false;
+    DistributeTeamsAcrossRooms();
+    return true;
+}
+
+// A schedule that already fits (no more rooms than allowed, no gaps) stays as it is.
+bool TQuizSchedule::PackIntoRooms(qint32 rooms)
+{
     if (rooms < 1 || lRooms < 1)
         return false;
-    if (rooms < lRooms || HasGaps()) {
-        std::vector<TMatch> matches;
-        for (qint32 r = 1; r <= lRounds; ++r)
-            for (qint32 room = 1; room <= lRooms; ++room)
-                if (!SlotAt(r, room).IsEmpty())
-                    matches.push_back(SlotAt(r, room));
-        PlaceInRounds(matches, std::min(lRooms, rooms));
-    }
-    DistributeTeamsAcrossRooms();
+    if (rooms >= lRooms && !HasGaps())
+        return true;
+    std::vector<TMatch> matches;
+    for (qint32 r = 1; r <= lRounds; ++r)
+        for (qint32 room = 1; room <= lRooms; ++room)
+            if (!SlotAt(r, room).IsEmpty())
+                matches.push_back(SlotAt(r, room));
+    PlaceInRounds(matches, std::min(lRooms, rooms));
     return true;
 }
 

@@ -34,6 +34,8 @@ public:
     void MergeWithSchedule(const TQuizSchedule& other);
     // False, with the schedule unchanged, for fewer than one room or a schedule without rooms.
     bool FitMatchesInAvailableRooms(qint32 rooms);
+    // The fit without the balancing: the matches placed into at most `rooms` rooms.
+    bool PackIntoRooms(qint32 rooms);
     bool DistributeTeamsAcrossRooms();
 
     bool ScheduleIsValid() const;
