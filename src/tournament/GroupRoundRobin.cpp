@@ -60,6 +60,7 @@ struct TGroupRoundRobin::TTrial
     qint64 cost = 0;
     qint64 bound = 0;                         // the cost of the most even spread of meetings
     qint32 evenMost = 0;                      // the most meetings of any pair in that spread
+    std::vector<qint64> pairCost;             // PairCost by meetings 0..matchesPerTeam
 
     quint16& Met(qint32 a, qint32 b) { return meetings[size_t(a) * size_t(n) + size_t(b)]; }
     qint32 MetCount(qint32 a, qint32 b) const { return meetings[size_t(a) * size_t(n) + size_t(b)]; }
@@ -107,6 +108,9 @@ void TGroupRoundRobin::TTrial::Build(qint32 teams, qint32 teamsInMatch, qint32 p
     const qint64 low = total / pairs;
     const qint64 high = total % pairs;
     evenMost = qint32(low + (high > 0 ? 1 : 0));
+    pairCost.resize(size_t(perTeam) + 2);
+    for (size_t m = 0; m < pairCost.size(); ++m)
+        pairCost[m] = PairCost(qint64(m), evenMost);
     bound = (pairs - high) * PairCost(low, evenMost) + high * PairCost(low + 1, evenMost);
     Count();
 }
@@ -132,24 +136,27 @@ void TGroupRoundRobin::TTrial::Count()
 // The change of cost when the players at places i and j of a round (in different matches) change places.
 qint64 TGroupRoundRobin::TTrial::SwapDelta(qint32 round, qint32 i, qint32 j) const
 {
-    const std::vector<qint32>& row = seats[size_t(round)];
-    const qint32 a = row[size_t(i)];
-    const qint32 b = row[size_t(j)];
-    qint64 delta = 0;
-    auto change = [&](qint32 x, qint32 y, qint32 by) {
-        const qint32 now = MetCount(x, y);
-        delta += PairCost(now + by, evenMost) - PairCost(now, evenMost);
-    };
+    // The search spends its time here: plain pointers keep it quick in unoptimised builds too.
+    const qint32* row = seats[size_t(round)].data();
+    const quint16* met = meetings.data();
+    const qint64* cost = pairCost.data();   // a pair meets at most once per match of either team
+    const qint32 a = row[i];
+    const qint32 b = row[j];
     const qint32 startA = i - i % k;
     const qint32 startB = j - j % k;
+    qint64 delta = 0;
     for (qint32 p = 0; p < k; ++p) {
         if (startA + p != i) {
-            change(a, row[size_t(startA + p)], -1);
-            change(b, row[size_t(startA + p)], +1);
+            const qint32 x = row[startA + p];
+            const qint32 ax = met[a * n + x];
+            const qint32 bx = met[b * n + x];
+            delta += cost[ax - 1] - cost[ax] + cost[bx + 1] - cost[bx];
         }
         if (startB + p != j) {
-            change(b, row[size_t(startB + p)], -1);
-            change(a, row[size_t(startB + p)], +1);
+            const qint32 y = row[startB + p];
+            const qint32 by = met[b * n + y];
+            const qint32 ay = met[a * n + y];
+            delta += cost[by - 1] - cost[by] + cost[ay + 1] - cost[ay];
         }
     }
     return delta;
