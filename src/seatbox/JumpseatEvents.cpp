@@ -1,5 +1,6 @@
 // The decoders of the box's events and the jumps that come from elsewhere.
 #include "common/DebugLog.h"
+#include "seatbox/FirmwareFlash.h"
 #include "seatbox/JumpseatInterface.h"
 
 namespace {
@@ -59,7 +60,7 @@ void TJumpseatInterface::HandleVersion()
     Log("HandleVersion");
     std::copy_n(fDataRD.begin() + 2, 4, fRetrievedVersion.begin());
     ExamineFirmwareFile();
-    fFirmwareInstalled = SeatboxProtocol::LevelFromDigits(fRetrievedVersion);
+    fFirmwareInstalled = FirmwareFlash::LevelFromVersionDigits(fRetrievedVersion); // unknown unless four digits
     DoCallBack(cbFirmwareLevelUpdate);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/Constants.h"
+#include "seatbox/HexFile.h"
 #include "seatbox/HidApi.h"
 #include "seatbox/SeatTables.h"
 #include "seatbox/SeatboxProtocol.h"
@@ -226,7 +227,7 @@ public:
     bool ResetBootloader();
     bool ResetInterface();
     static qint32 StrTo2Or4Hex(const QString& text);
-    void RetrieveHexFile(const QString& fileName);
+    bool RetrieveHexFile(const QString& fileName); // false when the file is unreadable or damaged
     void ProgramFlashStart();
     void ProgramFlashContinue();
     const std::array<quint8, 4>& RetrievedVersion() const { return fRetrievedVersion; }
@@ -235,6 +236,11 @@ public:
     const TBootloaderQueryResults& FlashParms() const { return fFlashParms; }
     quint8 FlashTotMemRegions() const { return fFlashTotMemRegions; }
     bool FlashInProgress() const { return fFlashInProgress; }
+    // The result of the last update, read by the flash callbacks: cbFlashDone fires for a
+    // failure too, with FlashSucceeded false and FlashError saying what went wrong.
+    bool FlashSucceeded() const { return fFlashSucceeded; }
+    QString FlashError() const { return fFlashError; }
+    const QByteArray& FlashMemRegionData(int region) const { return fFlashMemRegionData.at(region); }
 
 private:
     struct TCallBack
@@ -285,6 +291,12 @@ private:
     void HandleDebugInfo();
     void HandleBootQuery();
     void ExamineFirmwareFile(); // the level of this kind's firmware file, at version time
+    QString FirmwareFilePath() const; // this kind's firmware file, empty when there is none
+    void BuildRegionImages(const THexFile& file);
+    bool SendBootPacket(const std::array<quint8, 64>& packet);
+    bool ProgramRegions();
+    void RefuseFirmwareFile(const QString& error);
+    void FailFlash(const QString& error);
     void SendPropertyGroup(int group);
 
     QString fAppDir;
@@ -343,6 +355,9 @@ private:
     TSeatStatus fSeatStatus{};
     TSeatStatus fBadSwitch{};
     bool fFlashInProgress = false;
+    THexFile fFlashFile; // read and checked before the box is erased
+    bool fFlashSucceeded = false;
+    QString fFlashError;
     qint32 fPullupTweak = 0;
     qint32 fReportsReceived = 0;
     qint32 fReportsSent = 0;
