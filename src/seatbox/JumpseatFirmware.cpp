@@ -64,6 +64,7 @@ bool TJumpseatInterface::ResetInterface()
 
 qint32 TJumpseatInterface::StrTo2Or4Hex(const QString& text)
 {
+    dbg->Add(QStringLiteral("TJumpseatInterface.StrTo2Or4Hex"));
     const QString digits = text.toUpper().rightJustified(4, QLatin1Char('0'));
     qint32 value = 0;
     for (int i = 0; i < 4; ++i) {
