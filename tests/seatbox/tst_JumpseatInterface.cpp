@@ -226,14 +226,14 @@ void tst_JumpseatInterface::boxBackWithinOnePollIsOpened()
     QCOMPARE(js->AttachType(), atInterfaceBootloader);
     QCOMPARE(js->BytesInOut(), BYTES_IN_OUT_PROGRAMMING);
     QCOMPARE(FakeHid::Bus().OpenHandles(boot), 1);
-    QCOMPARE(owner.calls, QStringList{"HandleDeviceChange"}); // none for the bootloader
-    // Leaving the bootloader brings the run-mode box back the same way.
-    QVERIFY(js->ResetBootloader());
+    // No device change for the bootloader; with no firmware file the driver says so and resets
+    // the box, which brings the run-mode box back the same way.
+    QCOMPARE(owner.calls, (QStringList{"HandleDeviceChange", "HandleMissingInterfaceHexFile"}));
     QTRY_VERIFY(js->Polling());
     js->CheckAttachDetach();
     QCOMPARE(js->AttachType(), atInterface);
     QCOMPARE(js->BytesInOut(), BYTES_IN_OUT_NORMAL);
-    QCOMPARE(owner.calls, (QStringList{"HandleDeviceChange", "HandleDeviceChange"}));
+    QCOMPARE(owner.calls, (QStringList{"HandleDeviceChange", "HandleMissingInterfaceHexFile", "HandleDeviceChange"}));
 }
 
 void tst_JumpseatInterface::failedOpenIsRetried()
@@ -318,14 +318,15 @@ void tst_JumpseatInterface::bootloaderOpensWithLongReports()
     OpenBox(PID_BOOT_CONSOLE);
     QCOMPARE(js->AttachType(), atConsoleBootloader);
     QCOMPARE(js->BytesInOut(), BYTES_IN_OUT_PROGRAMMING);
-    QVERIFY(owner.calls.isEmpty());
+    const QStringList missingFile{"HandleMissingConsoleHexFile"}; // no firmware folder in this test
+    QCOMPARE(owner.calls, missingFile);
     QVERIFY(js->ResetBootloader());
     const QByteArray sent = FakeHid::LastWritten(box);
     QCOMPARE(sent.size(), 65);
     QCOMPARE(sent.left(2), QByteArray::fromHex("0008"));
     // Run-mode events are not decoded from a bootloader; its query reply is.
     Deliver(box, QByteArray::fromHex("81ff"));
-    QVERIFY(owner.calls.isEmpty());
+    QCOMPARE(owner.calls, missingFile);
     QByteArray query(65, '\0');
     query[0] = 2;
     query[1] = 58;
