@@ -138,8 +138,9 @@ void TPelloraForm::ShowSplash()
 void TPelloraForm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (fSplash && fSplash->isVisible())
-        fSplash->finish(this);
+    // The splash goes as the window comes (finish() would wait up to a second for it to be drawn).
+    if (fSplash)
+        fSplash->close();
 }
 
 // FormClose: the box is told that we are going, and the driver stops.
