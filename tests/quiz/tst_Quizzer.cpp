@@ -2,6 +2,7 @@
 #include "common/BinaryWriter.h"
 #include "common/PelloraError.h"
 #include "quiz/Quizzer.h"
+#include "StreamRecord.h"
 #include <QBuffer>
 #include <QtTest>
 #include <limits>
@@ -9,29 +10,8 @@
 namespace {
 constexpr qint32 MAX_INT = std::numeric_limits<qint32>::max();
 
-QByteArray Save(const TQuizzer& q)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    TBinaryWriter out(buffer);
-    q.SaveToStream(out);
-    return out.ok() ? buffer.data() : QByteArray();
-}
-
-// Loads bytes into q; true when the whole record was taken and nothing is left over.
-bool Load(TQuizzer& q, const QByteArray& bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    TBinaryReader in(buffer);
-    try {
-        q.LoadFromStream(in);
-    } catch (const EPelloraError&) {
-        return false;
-    }
-    return in.AtEnd();
-}
+using StreamRecord::Load;
+using StreamRecord::Save;
 
 // Every field set away from its default, so that a field left out or swapped shows.
 TQuizzer Sample()

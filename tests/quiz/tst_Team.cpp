@@ -2,6 +2,7 @@
 #include "common/BinaryWriter.h"
 #include "common/PelloraError.h"
 #include "quiz/Team.h"
+#include "StreamRecord.h"
 #include <QBuffer>
 #include <QtTest>
 #include <limits>
@@ -9,29 +10,8 @@
 namespace {
 constexpr qint32 MAX_INT = std::numeric_limits<qint32>::max();
 
-QByteArray Save(const TTeam& t)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    TBinaryWriter out(buffer);
-    t.SaveToStream(out);
-    return out.ok() ? buffer.data() : QByteArray();
-}
-
-// Loads bytes into t; true when the whole record was taken and nothing is left over.
-bool Load(TTeam& t, const QByteArray& bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    TBinaryReader in(buffer);
-    try {
-        t.LoadFromStream(in);
-    } catch (const EPelloraError&) {
-        return false;
-    }
-    return in.AtEnd();
-}
+using StreamRecord::Load;
+using StreamRecord::Save;
 
 QString ErrorOf(const std::function<void()>& action)
 {
