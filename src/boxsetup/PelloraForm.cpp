@@ -214,6 +214,7 @@ QWidget* PageWithHeading(TPage page, QWidget* parent, QGridLayout*& layout)
     font.setPointSize(font.pointSize() + 3);
     font.setBold(true);
     heading->setFont(font);
+    heading->setWordWrap(true); // the narrow update page
     layout->addWidget(heading, 0, 0, 1, -1);
     return widget;
 }
@@ -304,9 +305,12 @@ QWidget* TPelloraForm::MakeUpdatePage()
     bar->setObjectName(QStringLiteral("UpdateProgress"));
     bar->setRange(0, 0); // the box does not say how far it has got
     bar->setTextVisible(false);
+    auto* moments = new QLabel(QStringLiteral("This will take a few moments . . ."), page);
+    for (QLabel* label : {inProgress, moments})
+        label->setAlignment(Qt::AlignCenter);
     layout->setRowStretch(1, 1);
-    layout->addWidget(inProgress, 2, 0, Qt::AlignHCenter);
-    layout->addWidget(WrappedLabel(QStringLiteral("This will take a few moments . . ."), page), 3, 0, Qt::AlignHCenter);
+    layout->addWidget(inProgress, 2, 0);
+    layout->addWidget(moments, 3, 0);
     layout->addWidget(bar, 4, 0);
     layout->setRowStretch(5, 1);
     return page;

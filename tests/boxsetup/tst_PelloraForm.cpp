@@ -81,6 +81,7 @@ private slots:
     void typingInTheOtherPageDoesNothing();
     void ownerLineTimerStopsWhenTheBoxChanges();
     void restoreFactorySettings();
+    void closingDisconnectsTheBox();
 
 private:
     void Attach(quint16 productId);
@@ -538,6 +539,16 @@ void tst_PelloraForm::restoreFactorySettings()
     FakeHid::Bus().ClearWritten(fBox);
     fForm->Page(pgConsole)->findChild<QPushButton*>(QStringLiteral("consoleRestoreFactorySettings"))->click();
     QCOMPARE(Hex(FakeHid::Written(fBox)), (QStringList{"004f000000000000", "004e000000000000", "000d010000000000"}));
+}
+
+void tst_PelloraForm::closingDisconnectsTheBox()
+{
+    Attach(PID_INTERFACE);
+    FakeHid::Bus().ClearWritten(fBox);
+    QVERIFY(fForm->close());
+    QCOMPARE(Hex(FakeHid::Written(fBox)), QStringList{"000c000000000000"});
+    QCOMPARE(fForm->Driver(), nullptr);
+    QCOMPARE(FakeHid::Bus().OpenHandles(fBox), 0);
 }
 
 QTEST_MAIN(tst_PelloraForm)
