@@ -68,7 +68,8 @@ void TBoxCommands::SendListPosition(quint8 command, int position, int rows)
 void TBoxCommands::SendPadArrangement(int position)
 {
     if (fDriver)
-        fDriver->SendConfigValueToDevice(CMD_SETPADARRANGEMENT, SettingLists::PadArrangementCode(qBound(0, position, 2)));
+        fDriver->SendConfigValueToDevice(CMD_SETPADARRANGEMENT,
+                                         SettingLists::PadArrangementCode(qBound(0, position, 2)));
 }
 
 void TBoxCommands::SendSeatOffParms(int clicks, int secondsPosition, int secondsRows)

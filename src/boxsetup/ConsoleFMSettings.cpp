@@ -23,8 +23,7 @@ const char* const SEAT_OFF_SECONDS[] = {"0.50 second",  "0.75 seconds", "1.00 se
 constexpr int DEFAULT_SEAT_OFF_CLICKS = 3;
 constexpr int DEFAULT_SEAT_OFF_SECONDS = 2; // "1.00 second"
 
-template <size_t N>
-QStringList Rows(const char* const (&texts)[N])
+template <size_t N> QStringList Rows(const char* const (&texts)[N])
 {
     QStringList rows;
     for (const char* text : texts)
@@ -54,15 +53,16 @@ QWidget* TConsoleFMSettings::MakeListsGroup()
     // No row is chosen until the box reports one or the operator chooses.
     consoleFMAudioCue->setPlaceholderText(QStringLiteral("Same tone for all quizzers"));
     consoleFMAudioCue->setCurrentIndex(-1);
-    consoleFMDelayToArm = AddList(group, "consoleFMDelayToArm", QStringLiteral("Delay to arm once all are seated"),
-                                  Rows(DELAYS_TO_ARM));
+    consoleFMDelayToArm =
+        AddList(group, "consoleFMDelayToArm", QStringLiteral("Delay to arm once all are seated"), Rows(DELAYS_TO_ARM));
     layout->addWidget(new QLabel(QStringLiteral("Disabling a seat"), group), 4, 0);
     layout->addWidget(MakeSeatOffRow(group), 5, 0);
     layout->addWidget(MakeSwitchTypeGroup(group), 0, 1, 6, 1, Qt::AlignTop);
     return group;
 }
 
-QComboBox* TConsoleFMSettings::AddList(QWidget* group, const char* name, const QString& caption, const QStringList& rows)
+QComboBox* TConsoleFMSettings::AddList(QWidget* group, const char* name, const QString& caption,
+                                       const QStringList& rows)
 {
     auto* list = new QComboBox(group);
     list->setObjectName(QLatin1String(name));
@@ -113,18 +113,21 @@ QWidget* TConsoleFMSettings::MakeSlidersGroup()
     auto* group = new QGroupBox(QStringLiteral("Speaker and lights"), this);
     auto* layout = new QGridLayout(group);
     layout->setVerticalSpacing(4);
-    consoleFMSpeakerPitch = new TSettingSlider(QStringLiteral("consoleFMSpeakerPitch"),
-                                               QStringLiteral("Frequency that speaker is loudest"),
-                                               TBoxCommands::MIN_SPEAKER_FREQUENCY, TBoxCommands::MAX_SPEAKER_FREQUENCY,
-                                               TSettingSlider::Hertz, group);
-    consoleFMSpeakerVolume = new TSettingSlider(QStringLiteral("consoleFMSpeakerVolume"), QStringLiteral("Speaker volume"),
-                                                TBoxCommands::MIN_LEVEL, TBoxCommands::MAX_LEVEL, TSettingSlider::Percent, group);
-    consoleFMLEDBrightness = new TSettingSlider(QStringLiteral("consoleFMLEDBrightness"), QStringLiteral("LED brightness"),
-                                                TBoxCommands::MIN_LEVEL, TBoxCommands::MAX_LEVEL, TSettingSlider::Percent, group);
-    consoleFMBatterySaver = new QCheckBox(QStringLiteral("Override LED brightness and speaker volume settings."), group);
+    consoleFMSpeakerPitch = new TSettingSlider(
+        QStringLiteral("consoleFMSpeakerPitch"), QStringLiteral("Frequency that speaker is loudest"),
+        TBoxCommands::MIN_SPEAKER_FREQUENCY, TBoxCommands::MAX_SPEAKER_FREQUENCY, TSettingSlider::Hertz, group);
+    consoleFMSpeakerVolume =
+        new TSettingSlider(QStringLiteral("consoleFMSpeakerVolume"), QStringLiteral("Speaker volume"),
+                           TBoxCommands::MIN_LEVEL, TBoxCommands::MAX_LEVEL, TSettingSlider::Percent, group);
+    consoleFMLEDBrightness =
+        new TSettingSlider(QStringLiteral("consoleFMLEDBrightness"), QStringLiteral("LED brightness"),
+                           TBoxCommands::MIN_LEVEL, TBoxCommands::MAX_LEVEL, TSettingSlider::Percent, group);
+    consoleFMBatterySaver =
+        new QCheckBox(QStringLiteral("Override LED brightness and speaker volume settings."), group);
     consoleFMBatterySaver->setObjectName(QStringLiteral("consoleFMBatterySaver"));
     consoleFMBatterySaver->setToolTip(QStringLiteral("Battery saver mode can significantly extend battery life."));
-    consoleFMLockFirstJump = new QCheckBox(QStringLiteral("Lock first jump until all eligible jumps have occurred."), group);
+    consoleFMLockFirstJump =
+        new QCheckBox(QStringLiteral("Lock first jump until all eligible jumps have occurred."), group);
     consoleFMLockFirstJump->setObjectName(QStringLiteral("consoleFMLockFirstJump"));
     layout->addWidget(consoleFMSpeakerPitch, 0, 0, 1, 2);
     layout->addWidget(consoleFMSpeakerVolume, 1, 0);

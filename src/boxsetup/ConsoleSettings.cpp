@@ -64,12 +64,15 @@ QWidget* TConsoleSettings::MakeSlidersGroup()
     consoleSpeakerPitch = new TSettingSlider(QStringLiteral("consoleSpeakerPitch"), QStringLiteral("Speaker pitch"),
                                              TBoxCommands::MIN_SPEAKER_FREQUENCY, TBoxCommands::MAX_SPEAKER_FREQUENCY,
                                              TSettingSlider::Hertz, group);
-    consoleSpeakerVolume = new TSettingSlider(QStringLiteral("consoleSpeakerVolume"), QStringLiteral("Speaker volume"),
-                                              TBoxCommands::MIN_LEVEL, TBoxCommands::MAX_LEVEL, TSettingSlider::Percent, group);
-    consoleLEDBrightness = new TSettingSlider(QStringLiteral("consoleLEDBrightness"), QStringLiteral("LED brightness"),
-                                              TBoxCommands::MIN_LEVEL, TBoxCommands::MAX_LEVEL, TSettingSlider::Percent, group);
-    consoleLCDBrightness = new TSettingSlider(QStringLiteral("consoleLCDBrightness"), QStringLiteral("LCD brightness"),
-                                              TBoxCommands::MIN_LEVEL, TBoxCommands::MAX_LEVEL, TSettingSlider::Percent, group);
+    consoleSpeakerVolume =
+        new TSettingSlider(QStringLiteral("consoleSpeakerVolume"), QStringLiteral("Speaker volume"),
+                           TBoxCommands::MIN_LEVEL, TBoxCommands::MAX_LEVEL, TSettingSlider::Percent, group);
+    consoleLEDBrightness =
+        new TSettingSlider(QStringLiteral("consoleLEDBrightness"), QStringLiteral("LED brightness"),
+                           TBoxCommands::MIN_LEVEL, TBoxCommands::MAX_LEVEL, TSettingSlider::Percent, group);
+    consoleLCDBrightness =
+        new TSettingSlider(QStringLiteral("consoleLCDBrightness"), QStringLiteral("LCD brightness"),
+                           TBoxCommands::MIN_LEVEL, TBoxCommands::MAX_LEVEL, TSettingSlider::Percent, group);
     consoleBatterySaver = new QCheckBox(QStringLiteral("Enable battery-save mode."), group);
     consoleBatterySaver->setObjectName(QStringLiteral("consoleBatterySaver"));
     consoleBatterySaver->setToolTip(QStringLiteral("Battery saver mode can significantly extend battery life."));

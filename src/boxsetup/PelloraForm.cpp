@@ -187,16 +187,11 @@ void TPelloraForm::BuildPages()
 QWidget* TPelloraForm::MakePage(TPage page)
 {
     switch (page) {
-    case pgNoneAttached:
-        return MakeAttachPage();
-    case pgInterface:
-        return MakeInterfacePage();
-    case pgConsole:
-        return MakeConsolePage();
-    case pgConsoleFM:
-        return MakeConsoleFMPage();
-    case pgUpdateFirmware:
-        return MakeUpdatePage();
+    case pgNoneAttached: return MakeAttachPage();
+    case pgInterface: return MakeInterfacePage();
+    case pgConsole: return MakeConsolePage();
+    case pgConsoleFM: return MakeConsoleFMPage();
+    case pgUpdateFirmware: return MakeUpdatePage();
     }
     return nullptr;
 }

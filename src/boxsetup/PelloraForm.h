@@ -112,8 +112,7 @@ private:
     TAttachType AttachType() const;
     void Log(const QString& message) const;
     // Puts a value the box reported into a control without sending it back.
-    template <typename F>
-    void FromBox(F&& show);
+    template <typename F> void FromBox(F&& show);
 
     bool fHandleEvents = false;
     QString savedPropertyLine1;

@@ -11,8 +11,7 @@
 
 namespace BoxSetup {
 
-template <typename F>
-void TPelloraForm::FromBox(F&& show)
+template <typename F> void TPelloraForm::FromBox(F&& show)
 {
     const bool handleEvents = fHandleEvents;
     fHandleEvents = false;
@@ -168,7 +167,8 @@ void TPelloraForm::HandleDelayToArm(TJumpseatInterface* sender)
 
 void TPelloraForm::HandleSeatOffParms(TJumpseatInterface* sender)
 {
-    FromBox([&] { fConsoleFMSettings->ShowSeatOffParms(sender->GetSeatOffClicks(), sender->GetSeatOffSecondsIndex()); });
+    FromBox(
+        [&] { fConsoleFMSettings->ShowSeatOffParms(sender->GetSeatOffClicks(), sender->GetSeatOffSecondsIndex()); });
 }
 
 // --- firmware ------------------------------------------------------------------------------

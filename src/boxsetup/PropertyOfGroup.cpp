@@ -1,8 +1,8 @@
 #include "boxsetup/PropertyOfGroup.h"
 #include "seatbox/SeatboxProtocol.h"
 #include <QLineEdit>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace {
 // The box shows capitals only, so what is typed is upper-cased as it is typed.

@@ -8,12 +8,12 @@ class QComboBox;
 // the position of the chosen row, never its ID.
 namespace SettingLists {
 
-std::span<const TStringID> QuizStyles();       // consoleQuizStyle
-std::span<const TStringID> SwitchTypes();      // consoleSwitchType
-std::span<const TStringID> PadArrangements();  // consolePadArrangement
-std::span<const TStringID> JumpSounds();       // consoleJumpSound
-std::span<const TStringID> AutoStartClocks();  // consoleAutoStartClock
-std::span<const TStringID> TimeoutMusic();     // consoleTimeoutMusic
+std::span<const TStringID> QuizStyles();        // consoleQuizStyle
+std::span<const TStringID> SwitchTypes();       // consoleSwitchType
+std::span<const TStringID> PadArrangements();   // consolePadArrangement
+std::span<const TStringID> JumpSounds();        // consoleJumpSound
+std::span<const TStringID> AutoStartClocks();   // consoleAutoStartClock
+std::span<const TStringID> TimeoutMusic();      // consoleTimeoutMusic
 std::span<const TStringID> WirelessStrengths(); // consoleWirelessStrength
 
 // The switch-type positions for which the box asks which way the pads are strung.

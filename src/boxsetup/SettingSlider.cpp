@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QSlider>
 
-TSettingSlider::TSettingSlider(const QString& name, const QString& caption, int minimum, int maximum,
-                               TFormat format, QWidget* parent)
+TSettingSlider::TSettingSlider(const QString& name, const QString& caption, int minimum, int maximum, TFormat format,
+                               QWidget* parent)
     : QWidget(parent), fSlider(new QSlider(Qt::Horizontal, this)), fValue(new QLabel(this)), fFormat(std::move(format))
 {
     setObjectName(name + QStringLiteral("Group"));

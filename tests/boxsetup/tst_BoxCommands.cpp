@@ -60,18 +60,19 @@ void tst_BoxCommands::clamped_data()
                                         << QByteArray::fromHex("0015090000000000");
     QTest::newRow("pitch 0 goes as 440") << TSend([](auto& c) { c.SendSpeakerFrequency(0); })
                                          << QByteArray::fromHex("001201b800000000");
-    QTest::newRow("pitch 70000 goes as 6640") << TSend([](auto& c) { c.SendSpeakerFrequency(70000); })
-                                              << QByteArray::fromHex("001219f000000000");
-    QTest::newRow("no row chosen goes as the first") << TSend([](auto& c) { c.SendListPosition(CMD_SETAUDIOCUE, -1, 3); })
-                                                     << QByteArray::fromHex("0018000000000000");
+    QTest::newRow("pitch 70000 goes as 6640")
+        << TSend([](auto& c) { c.SendSpeakerFrequency(70000); }) << QByteArray::fromHex("001219f000000000");
+    QTest::newRow("no row chosen goes as the first")
+        << TSend([](auto& c) { c.SendListPosition(CMD_SETAUDIOCUE, -1, 3); })
+        << QByteArray::fromHex("0018000000000000");
     QTest::newRow("position past the last row") << TSend([](auto& c) { c.SendListPosition(CMD_SETQUIZSTYLE, 13, 13); })
                                                 << QByteArray::fromHex("001b0c0000000000");
-    QTest::newRow("arrangement -1 goes as code 15") << TSend([](auto& c) { c.SendPadArrangement(-1); })
-                                                    << QByteArray::fromHex("001d0f0000000000");
-    QTest::newRow("seat-off clicks 0, seconds -1") << TSend([](auto& c) { c.SendSeatOffParms(0, -1, 7); })
-                                                   << QByteArray::fromHex("001a020000000000");
-    QTest::newRow("seat-off clicks 9, seconds 7") << TSend([](auto& c) { c.SendSeatOffParms(9, 7, 7); })
-                                                  << QByteArray::fromHex("001a050600000000");
+    QTest::newRow("arrangement -1 goes as code 15")
+        << TSend([](auto& c) { c.SendPadArrangement(-1); }) << QByteArray::fromHex("001d0f0000000000");
+    QTest::newRow("seat-off clicks 0, seconds -1")
+        << TSend([](auto& c) { c.SendSeatOffParms(0, -1, 7); }) << QByteArray::fromHex("001a020000000000");
+    QTest::newRow("seat-off clicks 9, seconds 7")
+        << TSend([](auto& c) { c.SendSeatOffParms(9, 7, 7); }) << QByteArray::fromHex("001a050600000000");
 }
 
 void tst_BoxCommands::clamped()

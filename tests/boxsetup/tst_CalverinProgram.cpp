@@ -86,8 +86,8 @@ void tst_CalverinProgram::showsTheBoxAndReadsIt()
     calverin.start(copy, {});
     QVERIFY(calverin.waitForStarted());
     // The box is found at the first poll, a second after start; the owner lines follow its version.
-    QTRY_VERIFY_WITH_TIMEOUT(Lines(log).join(QLatin1Char('\n')).contains(QStringLiteral("TPelloraForm.HandlePropertyOfAvailable")),
-                             30000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Lines(log).join(QLatin1Char('\n')).contains(QStringLiteral("TPelloraForm.HandlePropertyOfAvailable")), 30000);
     calverin.kill();
     calverin.waitForFinished();
 
@@ -104,10 +104,10 @@ void tst_CalverinProgram::showsTheBoxAndReadsIt()
         if (line.contains(QStringLiteral("TPelloraForm.ShowPage")))
             pages.append(line.mid(line.indexOf(QStringLiteral(": ")) + 2).chopped(1));
     QCOMPARE(pages, QStringList{page}); // the attach page was shown before the log was opened
-    for (const char* operation : {"TJumpseatInterface.CheckAttachDetach", "TJumpseatInterface.GetVersion",
-                                  "TJumpseatInterface.HandleVersion", "TJumpseatInterface.ReadPropertyLines",
-                                  "TJumpseatInterface.HandlePropertyOf", "TJumpseatInterface.DoCallBack",
-                                  "TJumpseatInterface.WriteReport", "TJumpseatInterface.ProcessReadData"})
+    for (const char* operation :
+         {"TJumpseatInterface.CheckAttachDetach", "TJumpseatInterface.GetVersion", "TJumpseatInterface.HandleVersion",
+          "TJumpseatInterface.ReadPropertyLines", "TJumpseatInterface.HandlePropertyOf",
+          "TJumpseatInterface.DoCallBack", "TJumpseatInterface.WriteReport", "TJumpseatInterface.ProcessReadData"})
         QVERIFY2(lines.filter(QString::fromLatin1(operation) + QLatin1Char('\r')).size() > 0, operation);
 
     // What went to the box: its version, then the eight groups of the owner lines; a console

@@ -144,7 +144,8 @@ void tst_PelloraForm::startUp()
     QCOMPARE(fForm->Driver()->Form(), dfOlder);
 
     const QList<QByteArray> lines = fFolder->ReadFile("debug.txt").split('\n');
-    static const QRegularExpression format(QStringLiteral("^\\d{1,2}:\\d\\d:\\d\\d( [AP]M)?: TJumpseatInterface\\.Create\\r$"));
+    static const QRegularExpression format(
+        QStringLiteral("^\\d{1,2}:\\d\\d:\\d\\d( [AP]M)?: TJumpseatInterface\\.Create\\r$"));
     QVERIFY2(format.match(QString::fromLatin1(lines.first())).hasMatch(), lines.first().constData());
 
     const QComboBox* quizStyle = fForm->ConsoleSettings()->consoleQuizStyle;
@@ -154,7 +155,8 @@ void tst_PelloraForm::startUp()
     QCOMPARE(fForm->ConsoleSettings()->consoleSwitchType->count(), 12);
     QCOMPARE(fForm->ConsoleSettings()->consoleTimeoutMusic->itemText(11), QStringLiteral(" Silent Night "));
     QCOMPARE(fForm->ConsoleFMSettings()->consoleFMAudioCue->currentText(), QString());
-    QCOMPARE(fForm->ConsoleFMSettings()->consoleFMAudioCue->placeholderText(), QStringLiteral("Same tone for all quizzers"));
+    QCOMPARE(fForm->ConsoleFMSettings()->consoleFMAudioCue->placeholderText(),
+             QStringLiteral("Same tone for all quizzers"));
     QCOMPARE(fForm->ConsoleFMSettings()->consoleFMSeatOffSeconds->currentText(), QStringLiteral("1.00 second"));
     QCOMPARE(fForm->ConsoleFMSettings()->consoleFMSeatOffClicks->value(), 3);
 }
@@ -169,7 +171,8 @@ void tst_PelloraForm::pageByKind_data()
     QTest::newRow("interface") << int(PID_INTERFACE) << int(pgInterface) << QSize(265, 197)
                                << QStringList{"000a000000000000"};
     QTest::newRow("console") << int(PID_CONSOLE) << int(pgConsole) << QSize(600, 395)
-                             << QStringList{"004e000000000000", "000a000000000000", "0001000000000000", "0003000000000000"};
+                             << QStringList{"004e000000000000", "000a000000000000", "0001000000000000",
+                                            "0003000000000000"};
     QTest::newRow("console FM") << int(PID_CONSOLE_FM) << int(pgConsoleFM) << QSize(594, 387)
                                 << QStringList{"000a000000000000"};
 }
@@ -261,16 +264,16 @@ void tst_PelloraForm::settingSends_data()
     QTest::newRow("pitch 2600 Hz, high byte first")
         << c << TFormAction([=](auto& f) { console(f)->consoleSpeakerPitch->SetPosition(2600); })
         << QStringList{"00120a2800000000"};
-    QTest::newRow("volume 10 goes as 9")
-        << c << TFormAction([=](auto& f) { console(f)->consoleSpeakerVolume->SetPosition(10); })
-        << QStringList{"0013090000000000"};
+    QTest::newRow("volume 10 goes as 9") << c << TFormAction([=](auto& f) {
+        console(f)->consoleSpeakerVolume->SetPosition(10);
+    }) << QStringList{"0013090000000000"};
     QTest::newRow("volume below 1 goes as 0, never 255") << c << TFormAction([=](auto& f) {
         console(f)->consoleSpeakerVolume->SetPosition(4);
         console(f)->consoleSpeakerVolume->Slider()->setValue(0);
     }) << QStringList{"0013030000000000", "0013000000000000"};
-    QTest::newRow("LCD brightness 7")
-        << c << TFormAction([=](auto& f) { console(f)->consoleLCDBrightness->SetPosition(7); })
-        << QStringList{"0015060000000000"};
+    QTest::newRow("LCD brightness 7") << c
+                                      << TFormAction([=](auto& f) { console(f)->consoleLCDBrightness->SetPosition(7); })
+                                      << QStringList{"0015060000000000"};
     QTest::newRow("battery saver on, then off") << c << TFormAction([=](auto& f) {
         console(f)->consoleBatterySaver->click();
         console(f)->consoleBatterySaver->click();
@@ -289,30 +292,24 @@ void tst_PelloraForm::settingSends_data()
     }) << QStringList{"001c010000000000", "001d0f0000000000", "001d0e0000000000", "001d0a0000000000"};
     QTest::newRow("jump sound") << c << TFormAction([=](auto& f) { Choose(console(f)->consoleJumpSound, 2); })
                                 << QStringList{"001e020000000000"};
-    QTest::newRow("auto-start clock")
-        << c << TFormAction([=](auto& f) { Choose(console(f)->consoleAutoStartClock, 9); })
-        << QStringList{"001f090000000000"};
-    QTest::newRow("timeout music")
-        << c << TFormAction([=](auto& f) { Choose(console(f)->consoleTimeoutMusic, 11); })
-        << QStringList{"00200b0000000000"};
-    QTest::newRow("wireless strength")
-        << c << TFormAction([=](auto& f) { Choose(console(f)->consoleWirelessStrength, 3); })
-        << QStringList{"0021030000000000"};
-    QTest::newRow("FM pitch 440 Hz")
-        << m << TFormAction([=](auto& f) {
-               fm(f)->consoleFMSpeakerPitch->SetPosition(1000);
-               fm(f)->consoleFMSpeakerPitch->SetPosition(440);
-           })
-        << QStringList{"001203e800000000", "001201b800000000"};
-    QTest::newRow("FM volume 1 goes as 0")
-        << m << TFormAction([=](auto& f) {
-               fm(f)->consoleFMSpeakerVolume->SetPosition(2);
-               fm(f)->consoleFMSpeakerVolume->SetPosition(1);
-           })
-        << QStringList{"0013010000000000", "0013000000000000"};
+    QTest::newRow("auto-start clock") << c
+                                      << TFormAction([=](auto& f) { Choose(console(f)->consoleAutoStartClock, 9); })
+                                      << QStringList{"001f090000000000"};
+    QTest::newRow("timeout music") << c << TFormAction([=](auto& f) { Choose(console(f)->consoleTimeoutMusic, 11); })
+                                   << QStringList{"00200b0000000000"};
+    QTest::newRow("wireless strength") << c
+                                       << TFormAction([=](auto& f) { Choose(console(f)->consoleWirelessStrength, 3); })
+                                       << QStringList{"0021030000000000"};
+    QTest::newRow("FM pitch 440 Hz") << m << TFormAction([=](auto& f) {
+        fm(f)->consoleFMSpeakerPitch->SetPosition(1000);
+        fm(f)->consoleFMSpeakerPitch->SetPosition(440);
+    }) << QStringList{"001203e800000000", "001201b800000000"};
+    QTest::newRow("FM volume 1 goes as 0") << m << TFormAction([=](auto& f) {
+        fm(f)->consoleFMSpeakerVolume->SetPosition(2);
+        fm(f)->consoleFMSpeakerVolume->SetPosition(1);
+    }) << QStringList{"0013010000000000", "0013000000000000"};
     QTest::newRow("FM override check box")
-        << m << TFormAction([=](auto& f) { fm(f)->consoleFMBatterySaver->click(); })
-        << QStringList{"0016010000000000"};
+        << m << TFormAction([=](auto& f) { fm(f)->consoleFMBatterySaver->click(); }) << QStringList{"0016010000000000"};
     QTest::newRow("FM lock first jump on, then off") << m << TFormAction([=](auto& f) {
         fm(f)->consoleFMLockFirstJump->click();
         fm(f)->consoleFMLockFirstJump->click();
@@ -365,30 +362,54 @@ void tst_PelloraForm::reportSetsControl_data()
     QTest::addColumn<QString>("shown"); // the control's value, and its label where it has one
     const int c = PID_CONSOLE;
     const int m = PID_CONSOLE_FM;
-    QTest::newRow("pitch") << c << Report("880a28") << "consoleSpeakerPitch" << "2600 2600 Hz";
-    QTest::newRow("volume") << c << Report("8909") << "consoleSpeakerVolume" << "10 100%";
-    QTest::newRow("LED brightness") << c << Report("8a00") << "consoleLEDBrightness" << "1 10%";
-    QTest::newRow("LCD brightness") << c << Report("8b04") << "consoleLCDBrightness" << "5 50%";
-    QTest::newRow("battery saver") << c << Report("8c01") << "consoleBatterySaver" << "1";
-    QTest::newRow("quiz style") << c << Report("9103") << "consoleQuizStyle" << "3";
-    QTest::newRow("switch type") << c << Report("9209") << "consoleSwitchType" << "9";
-    QTest::newRow("arrangement code 14") << c << Report("930e") << "consolePadArrangement" << "1";
-    QTest::newRow("arrangement code 10") << c << Report("930a") << "consolePadArrangement" << "2";
-    QTest::newRow("arrangement code 12 changes nothing") << c << Report("930c") << "consolePadArrangement" << "0";
-    QTest::newRow("jump sound") << c << Report("9402") << "consoleJumpSound" << "2";
-    QTest::newRow("auto-start clock") << c << Report("9505") << "consoleAutoStartClock" << "5";
-    QTest::newRow("timeout music") << c << Report("960b") << "consoleTimeoutMusic" << "11";
-    QTest::newRow("wireless installed") << c << Report("970102") << "consoleWirelessStrength" << "2 enabled";
-    QTest::newRow("wireless missing") << c << Report("970001") << "consoleWirelessStrength" << "1 disabled";
-    QTest::newRow("FM pitch") << m << Report("880bb8") << "consoleFMSpeakerPitch" << "3000 3000 Hz";
-    QTest::newRow("FM volume") << m << Report("8904") << "consoleFMSpeakerVolume" << "5 50%";
-    QTest::newRow("FM LED brightness") << m << Report("8a09") << "consoleFMLEDBrightness" << "10 100%";
-    QTest::newRow("FM override") << m << Report("8c01") << "consoleFMBatterySaver" << "1";
-    QTest::newRow("FM lock first jump") << m << Report("8d01") << "consoleFMLockFirstJump" << "1";
-    QTest::newRow("FM sound for jumps") << m << Report("8e01") << "consoleFMAudioCue" << "1";
-    QTest::newRow("FM delay to arm") << m << Report("8f03") << "consoleFMDelayToArm" << "3";
-    QTest::newRow("FM seat-off clicks") << m << Report("900405") << "consoleFMSeatOffClicks" << "4";
-    QTest::newRow("FM seat-off seconds") << m << Report("900405") << "consoleFMSeatOffSeconds" << "5";
+    QTest::newRow("pitch") << c << Report("880a28") << "consoleSpeakerPitch"
+                           << "2600 2600 Hz";
+    QTest::newRow("volume") << c << Report("8909") << "consoleSpeakerVolume"
+                            << "10 100%";
+    QTest::newRow("LED brightness") << c << Report("8a00") << "consoleLEDBrightness"
+                                    << "1 10%";
+    QTest::newRow("LCD brightness") << c << Report("8b04") << "consoleLCDBrightness"
+                                    << "5 50%";
+    QTest::newRow("battery saver") << c << Report("8c01") << "consoleBatterySaver"
+                                   << "1";
+    QTest::newRow("quiz style") << c << Report("9103") << "consoleQuizStyle"
+                                << "3";
+    QTest::newRow("switch type") << c << Report("9209") << "consoleSwitchType"
+                                 << "9";
+    QTest::newRow("arrangement code 14") << c << Report("930e") << "consolePadArrangement"
+                                         << "1";
+    QTest::newRow("arrangement code 10") << c << Report("930a") << "consolePadArrangement"
+                                         << "2";
+    QTest::newRow("arrangement code 12 changes nothing") << c << Report("930c") << "consolePadArrangement"
+                                                         << "0";
+    QTest::newRow("jump sound") << c << Report("9402") << "consoleJumpSound"
+                                << "2";
+    QTest::newRow("auto-start clock") << c << Report("9505") << "consoleAutoStartClock"
+                                      << "5";
+    QTest::newRow("timeout music") << c << Report("960b") << "consoleTimeoutMusic"
+                                   << "11";
+    QTest::newRow("wireless installed") << c << Report("970102") << "consoleWirelessStrength"
+                                        << "2 enabled";
+    QTest::newRow("wireless missing") << c << Report("970001") << "consoleWirelessStrength"
+                                      << "1 disabled";
+    QTest::newRow("FM pitch") << m << Report("880bb8") << "consoleFMSpeakerPitch"
+                              << "3000 3000 Hz";
+    QTest::newRow("FM volume") << m << Report("8904") << "consoleFMSpeakerVolume"
+                               << "5 50%";
+    QTest::newRow("FM LED brightness") << m << Report("8a09") << "consoleFMLEDBrightness"
+                                       << "10 100%";
+    QTest::newRow("FM override") << m << Report("8c01") << "consoleFMBatterySaver"
+                                 << "1";
+    QTest::newRow("FM lock first jump") << m << Report("8d01") << "consoleFMLockFirstJump"
+                                        << "1";
+    QTest::newRow("FM sound for jumps") << m << Report("8e01") << "consoleFMAudioCue"
+                                        << "1";
+    QTest::newRow("FM delay to arm") << m << Report("8f03") << "consoleFMDelayToArm"
+                                     << "3";
+    QTest::newRow("FM seat-off clicks") << m << Report("900405") << "consoleFMSeatOffClicks"
+                                        << "4";
+    QTest::newRow("FM seat-off seconds") << m << Report("900405") << "consoleFMSeatOffSeconds"
+                                         << "5";
 }
 
 // What a control shows, as one text: its value, then its label or enabled state where that matters.
