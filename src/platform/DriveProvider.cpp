@@ -1,0 +1,3 @@
+#include "platform/DriveProvider.h"
+
+TDriveProvider* gDriveProvider = nullptr;
