@@ -13,7 +13,7 @@ class TDriveProvider : public QObject
 public:
     explicit TDriveProvider(QObject* parent = nullptr) : QObject(parent) {}
 
-    virtual QStringList DriveRoots() = 0;             // in the order the system lists them
+    virtual QStringList DriveRoots() = 0;              // in the order the system lists them
     virtual bool IsRemovable(const QString& root) = 0; // false for a root that is not present
     virtual bool IsPresent(const QString& root) { return DriveRoots().contains(root); }
     // One attempt to release the drive's file system; false while a file on it is in use.

@@ -13,7 +13,7 @@ public:
 
     // folder becomes a drive at the end of the list (with a trailing '/' as its root); signals it.
     QString Insert(const QString& folder, bool removable = true);
-    void Remove(const QString& folder); // pulled out without ejecting; signals it
+    void Remove(const QString& folder);                // pulled out without ejecting; signals it
     void SetBusy(const QString& folder, int failures); // the next unmount attempts that fail; -1 all
     void SetEjectFails(const QString& folder, bool fails);
 

@@ -16,7 +16,10 @@ const QString kUdisks = QStringLiteral("udisksctl");
 constexpr int kStartTimeout = 3000;
 constexpr int kRunTimeout = 15000; // an unmount flushes the drive's pending writes first
 
-bool IsOctal(char c) { return c >= '0' && c <= '7'; }
+bool IsOctal(char c)
+{
+    return c >= '0' && c <= '7';
+}
 
 QString FriendlyName(const TMountEntry& entry)
 {
@@ -151,7 +154,8 @@ bool TMountDriveProvider::UnmountVolume(const QString& root)
     if (device.isEmpty())
         return false;
     // No user interaction: a password prompt would hold the program until the run times out.
-    if (fRunner(kUdisks, {QStringLiteral("unmount"), QStringLiteral("--no-user-interaction"), QStringLiteral("-b"), device}) != 0)
+    if (fRunner(kUdisks, {QStringLiteral("unmount"), QStringLiteral("--no-user-interaction"), QStringLiteral("-b"),
+                          device}) != 0)
         return false;
     fUnmounted.insert(root, device);
     return true;
@@ -165,7 +169,8 @@ bool TMountDriveProvider::EjectMedia(const QString& root)
         return false;
     const QString disk = DiskOf(device);
     const QString target = disk.isEmpty() ? device : QStringLiteral("/dev/") + disk;
-    return fRunner(kUdisks, {QStringLiteral("power-off"), QStringLiteral("--no-user-interaction"), QStringLiteral("-b"), target}) == 0;
+    return fRunner(kUdisks, {QStringLiteral("power-off"), QStringLiteral("--no-user-interaction"), QStringLiteral("-b"),
+                             target}) == 0;
 }
 
 int TMountDriveProvider::RunProcess(const QString& program, const QStringList& arguments)
@@ -190,9 +195,8 @@ void TMountDriveProvider::Refresh()
 {
     const QList<TMountEntry> now = ReadDrives();
     auto has = [](const QList<TMountEntry>& list, const TMountEntry& e) {
-        return std::any_of(list.begin(), list.end(), [&](const TMountEntry& x) {
-            return x.mountPoint == e.mountPoint && x.device == e.device;
-        });
+        return std::any_of(list.begin(), list.end(),
+                           [&](const TMountEntry& x) { return x.mountPoint == e.mountPoint && x.device == e.device; });
     };
     const QList<TMountEntry> before = std::exchange(fKnown, now);
     for (const TMountEntry& gone : before)

@@ -26,7 +26,8 @@ public:
     // Runs program with arguments and gives its exit code, or -1 when it did not run to the end.
     using TRunner = std::function<int(const QString& program, const QStringList& arguments)>;
 
-    explicit TMountDriveProvider(QObject* parent = nullptr, const QString& mountsPath = QStringLiteral("/proc/self/mounts"),
+    explicit TMountDriveProvider(QObject* parent = nullptr,
+                                 const QString& mountsPath = QStringLiteral("/proc/self/mounts"),
                                  const QString& sysRoot = QStringLiteral("/sys"));
     ~TMountDriveProvider() override;
 
@@ -54,7 +55,7 @@ private:
 
     QString fMountsPath;
     QString fSysRoot;
-    QList<TMountEntry> fKnown;           // the drives as last signalled
+    QList<TMountEntry> fKnown;          // the drives as last signalled
     QHash<QString, QString> fUnmounted; // root -> device of drives we unmounted, for the power-off
     TRunner fRunner;
     int fWatchFd = -1;

@@ -64,7 +64,8 @@ void TUsbClass::ReadControlFile(const QString& fileName)
     fActiveDirectory = control.ActiveDirectory();
     fActiveSchedule = control.ActiveSchedule();
     if (fActiveDirectory.isEmpty() || fActiveSchedule.isEmpty() ||
-        !QFileInfo::exists(fDriveLetter + fActiveDirectory + QLatin1Char('/') + fActiveSchedule + QStringLiteral(".schedule.xml")))
+        !QFileInfo::exists(fDriveLetter + fActiveDirectory + QLatin1Char('/') + fActiveSchedule +
+                           QStringLiteral(".schedule.xml")))
         fActiveSchedule.clear();
     if (safe)
         return;

@@ -5,7 +5,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-
 // A mount table and a /sys tree written into a temporary folder; nothing is really mounted.
 class tst_MountDriveProvider : public QObject
 {
@@ -94,16 +93,20 @@ void tst_MountDriveProvider::parse_data()
     QTest::addColumn<QString>("device");
     QTest::addColumn<QString>("mountPoint");
     QTest::addColumn<QString>("fsType");
-    QTest::newRow("plain") << QByteArray("/dev/sdb1 /media/ann/STICK vfat rw,nosuid 0 0")
-                           << "/dev/sdb1" << "/media/ann/STICK" << "vfat";
-    QTest::newRow("space") << QByteArray("/dev/sdb1 /media/ann/MY\\040STICK vfat rw 0 0")
-                           << "/dev/sdb1" << "/media/ann/MY STICK" << "vfat";
-    QTest::newRow("tab and backslash") << QByteArray("/dev/sdc /media/a\\011b\\134c exfat rw 0 0")
-                                       << "/dev/sdc" << "/media/a\tb\\c" << "exfat";
-    QTest::newRow("utf-8 label") << QByteArray("/dev/sdb1 /media/ann/\xc3\xa9t\xc3\xa9 vfat rw 0 0")
-                                 << "/dev/sdb1" << QString::fromUtf8("/media/ann/\xc3\xa9t\xc3\xa9") << "vfat";
-    QTest::newRow("short escape kept") << QByteArray("/dev/sdb1 /media/x\\04 vfat rw 0 0")
-                                       << "/dev/sdb1" << "/media/x\\04" << "vfat";
+    QTest::newRow("plain") << QByteArray("/dev/sdb1 /media/ann/STICK vfat rw,nosuid 0 0") << "/dev/sdb1"
+                           << "/media/ann/STICK"
+                           << "vfat";
+    QTest::newRow("space") << QByteArray("/dev/sdb1 /media/ann/MY\\040STICK vfat rw 0 0") << "/dev/sdb1"
+                           << "/media/ann/MY STICK"
+                           << "vfat";
+    QTest::newRow("tab and backslash") << QByteArray("/dev/sdc /media/a\\011b\\134c exfat rw 0 0") << "/dev/sdc"
+                                       << "/media/a\tb\\c"
+                                       << "exfat";
+    QTest::newRow("utf-8 label") << QByteArray("/dev/sdb1 /media/ann/\xc3\xa9t\xc3\xa9 vfat rw 0 0") << "/dev/sdb1"
+                                 << QString::fromUtf8("/media/ann/\xc3\xa9t\xc3\xa9") << "vfat";
+    QTest::newRow("short escape kept") << QByteArray("/dev/sdb1 /media/x\\04 vfat rw 0 0") << "/dev/sdb1"
+                                       << "/media/x\\04"
+                                       << "vfat";
 }
 
 void tst_MountDriveProvider::parse()
@@ -127,8 +130,7 @@ void tst_MountDriveProvider::rootsAreBlockDeviceMounts()
                 "/dev/sdc /media/ann/OTHER exfat rw 0 0\n"
                 "/dev/sda1 /media/ann/STICK ext4 rw 0 0\n");
     auto provider = MakeProvider();
-    QCOMPARE(provider->DriveRoots(),
-             QStringList({"/", "/media/ann/STICK/", "/media/ann/OTHER/"}));
+    QCOMPARE(provider->DriveRoots(), QStringList({"/", "/media/ann/STICK/", "/media/ann/OTHER/"}));
     // The later mount over the same folder is the one in force.
     QVERIFY(!provider->IsRemovable(QStringLiteral("/media/ann/STICK/")));
     QVERIFY(provider->IsRemovable(QStringLiteral("/media/ann/OTHER/")));
@@ -139,12 +141,18 @@ void tst_MountDriveProvider::removable_data()
     QTest::addColumn<QString>("device");
     QTest::addColumn<QString>("disk");
     QTest::addColumn<bool>("removable");
-    QTest::newRow("partition of a stick") << "/dev/sdb1" << "sdb" << true;
-    QTest::newRow("whole stick") << "/dev/sdc" << "sdc" << true;
-    QTest::newRow("partition of a fixed disk") << "/dev/sda2" << "sda" << false;
-    QTest::newRow("nvme partition") << "/dev/nvme0n1p2" << "nvme0n1" << false;
-    QTest::newRow("card reader, flag without newline") << "/dev/mmcblk0p1" << "mmcblk0" << true;
-    QTest::newRow("unknown device") << "/dev/sdz9" << "" << false;
+    QTest::newRow("partition of a stick") << "/dev/sdb1"
+                                          << "sdb" << true;
+    QTest::newRow("whole stick") << "/dev/sdc"
+                                 << "sdc" << true;
+    QTest::newRow("partition of a fixed disk") << "/dev/sda2"
+                                               << "sda" << false;
+    QTest::newRow("nvme partition") << "/dev/nvme0n1p2"
+                                    << "nvme0n1" << false;
+    QTest::newRow("card reader, flag without newline") << "/dev/mmcblk0p1"
+                                                       << "mmcblk0" << true;
+    QTest::newRow("unknown device") << "/dev/sdz9"
+                                    << "" << false;
 }
 
 void tst_MountDriveProvider::removable()

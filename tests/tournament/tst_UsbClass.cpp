@@ -150,26 +150,53 @@ void tst_UsbClass::controlFile_data()
     QTest::addColumn<QString>("schedule");
     QTest::addColumn<QString>("refused"); // the name named in the warning, if one is shown
     const QString springFile = QStringLiteral("Spring/Spring.schedule.xml");
-    QTest::newRow("both set, file present") << kSpring << springFile << "Spring" << "Spring" << "";
-    QTest::newRow("schedule file missing") << kSpring << "" << "Spring" << "" << "";
-    QTest::newRow("schedule file in the root") << kSpring << "Spring.schedule.xml" << "Spring" << "" << "";
+    QTest::newRow("both set, file present") << kSpring << springFile << "Spring"
+                                            << "Spring"
+                                            << "";
+    QTest::newRow("schedule file missing") << kSpring << ""
+                                           << "Spring"
+                                           << ""
+                                           << "";
+    QTest::newRow("schedule file in the root") << kSpring << "Spring.schedule.xml"
+                                               << "Spring"
+                                               << ""
+                                               << "";
     QTest::newRow("other case, LF ends") << QByteArray("[control]\nactivedirectory=Spring\nACTIVESCHEDULE=Spring\n")
-                                         << springFile << "Spring" << "Spring" << "";
+                                         << springFile << "Spring"
+                                         << "Spring"
+                                         << "";
     QTest::newRow("different folder") << QByteArray("[CONTROL]\r\nActiveDirectory=Ex\r\nActiveSchedule=Spring\r\n")
-                                      << "Ex/Spring.schedule.xml" << "Ex" << "Spring" << "";
-    QTest::newRow("no section") << QByteArray("ActiveDirectory=Spring\r\n") << springFile << "" << "" << "";
+                                      << "Ex/Spring.schedule.xml"
+                                      << "Ex"
+                                      << "Spring"
+                                      << "";
+    QTest::newRow("no section") << QByteArray("ActiveDirectory=Spring\r\n") << springFile << ""
+                                << ""
+                                << "";
     QTest::newRow("folder missing") << QByteArray("[CONTROL]\r\nActiveSchedule=Spring\r\n") << "Spring.schedule.xml"
-                                    << "" << "" << "";
-    QTest::newRow("empty file") << QByteArray("") << "" << "" << "" << "";
+                                    << ""
+                                    << ""
+                                    << "";
+    QTest::newRow("empty file") << QByteArray("") << ""
+                                << ""
+                                << ""
+                                << "";
     QTest::newRow("folder climbs out") << QByteArray("[CONTROL]\r\nActiveDirectory=..\r\nActiveSchedule=Spring\r\n")
-                                       << springFile << "" << "" << "..";
+                                       << springFile << ""
+                                       << ""
+                                       << "..";
     QTest::newRow("schedule with a path")
         << QByteArray("[CONTROL]\r\nActiveDirectory=Spring\r\nActiveSchedule=../../x\r\n") << springFile << ""
-        << "" << "../../x";
+        << ""
+        << "../../x";
     QTest::newRow("backslash folder") << QByteArray("[CONTROL]\r\nActiveDirectory=a\\b\r\nActiveSchedule=Spring\r\n")
-                                      << springFile << "" << "" << "a\\b";
+                                      << springFile << ""
+                                      << ""
+                                      << "a\\b";
     QTest::newRow("hidden schedule") << QByteArray("[CONTROL]\r\nActiveDirectory=Spring\r\nActiveSchedule=.x\r\n")
-                                     << springFile << "" << "" << ".x";
+                                     << springFile << ""
+                                     << ""
+                                     << ".x";
 }
 
 void tst_UsbClass::controlFile()
