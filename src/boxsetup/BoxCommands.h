@@ -7,7 +7,7 @@ class TJumpseatInterface;
 // Every setting the configuration tool sends to the box goes through here: each value is kept
 // within its range before it is put into its byte, so that a control that was never set (or a
 // list with nothing chosen) cannot put a wrapped-around byte on the wire. The driver's copy of
-// the setting is updated where the driver lets it be set.
+// each setting is set to the value sent.
 class TBoxCommands : public QObject
 {
     Q_OBJECT
@@ -40,6 +40,8 @@ public:
     void LEDOffTimerTimer(); // the display may go dark again
 
 private:
+    void StoreListPosition(quint8 command, quint8 index);
+
     TJumpseatInterface* fDriver = nullptr; // owned by the window, which clears it before freeing the driver
     QTimer* fLEDOffTimer = nullptr;
 };

@@ -202,24 +202,41 @@ public:
     bool WritingPropertyLines() const { return fSettingPropertyLines && fLastPropertyLineGroup != 0; }
 
     // --- box settings as last reported ----------------------------------------------------
+    // The configuration tool sets the copy to the value it sends, so that the driver holds the
+    // box's setting without asking the box again.
     qint32 GetBaseSpeakerFrequency() const { return fBaseSpeakerFrequency; }
+    void SetBaseSpeakerFrequency(qint32 hertz) { fBaseSpeakerFrequency = hertz; }
     quint8 GetSpeakerVolume() const { return fSpeakerVolume; }
     void SetSpeakerVolume(quint8 volume) { fSpeakerVolume = volume; } // sent with arm, adjust, test, beep
     quint8 GetLCDBrightness() const { return fLCDBrightness; }
+    void SetLCDBrightness(quint8 level) { fLCDBrightness = level; }
     quint8 GetLEDBrightness() const { return fLEDBrightness; }
+    void SetLEDBrightness(quint8 level) { fLEDBrightness = level; }
     bool GetBatterySaver() const { return fBatterySaver; }
+    void SetBatterySaver(bool flag) { fBatterySaver = flag; }
     quint8 GetQuizStyleIndex() const { return fQuizStyleIndex; }
+    void SetQuizStyleIndex(quint8 index) { fQuizStyleIndex = index; }
     quint8 GetSwitchTypeIndex() const { return fSwitchTypeIndex; }
+    void SetSwitchTypeIndex(quint8 index) { fSwitchTypeIndex = index; }
     quint8 GetPadArrangement() const { return fPadArrangement; }
+    void SetPadArrangement(quint8 code) { fPadArrangement = code; } // the code on the wire: 15, 14 or 10
     quint8 GetJumpSoundIndex() const { return fJumpSoundIndex; }
+    void SetJumpSoundIndex(quint8 index) { fJumpSoundIndex = index; }
     quint8 GetAutoStartClockIndex() const { return fAutoStartClockIndex; }
+    void SetAutoStartClockIndex(quint8 index) { fAutoStartClockIndex = index; }
     quint8 GetTimeoutMusicIndex() const { return fTimeoutMusicIndex; }
+    void SetTimeoutMusicIndex(quint8 index) { fTimeoutMusicIndex = index; }
     bool GetWirelessInstalled() const { return fWirelessInstalled; }
     quint8 GetWirelessStrengthIndex() const { return fWirelessStrengthIndex; }
+    void SetWirelessStrengthIndex(quint8 index) { fWirelessStrengthIndex = index; }
     quint8 GetAudioCueIndex() const { return fAudioCueIndex; }
+    void SetAudioCueIndex(quint8 index) { fAudioCueIndex = index; }
     quint8 GetDelayToArmIndex() const { return fDelayToArmIndex; }
+    void SetDelayToArmIndex(quint8 index) { fDelayToArmIndex = index; }
     quint8 GetSeatOffClicks() const { return fSeatOffClicks; }
+    void SetSeatOffClicks(quint8 clicks) { fSeatOffClicks = clicks; }
     quint8 GetSeatOffSecondsIndex() const { return fSeatOffSecondsIndex; }
+    void SetSeatOffSecondsIndex(quint8 index) { fSeatOffSecondsIndex = index; }
 
     // --- firmware (JumpseatFirmware.cpp; the update itself belongs to the firmware unit) ----
     bool FirmwareUpToDate() const;

@@ -31,6 +31,12 @@ using namespace BoxSetup;
 
 namespace {
 using TFormAction = std::function<void(TPelloraForm&)>;
+using TField = std::function<int(const TJumpseatInterface&)>;
+
+template <typename R> TField Field(R (TJumpseatInterface::*getter)() const)
+{
+    return [getter](const TJumpseatInterface& driver) { return int((driver.*getter)()); };
+}
 
 void Choose(QComboBox* list, int position) // as the operator does
 {
@@ -257,75 +263,99 @@ void tst_PelloraForm::settingSends_data()
     QTest::addColumn<int>("productId");
     QTest::addColumn<TFormAction>("action");
     QTest::addColumn<QStringList>("written");
+    QTest::addColumn<TField>("field"); // the driver's copy of the setting afterwards
+    QTest::addColumn<int>("value");
     const auto console = [](TPelloraForm& f) { return f.ConsoleSettings(); };
     const auto fm = [](TPelloraForm& f) { return f.ConsoleFMSettings(); };
     const int c = PID_CONSOLE;
     const int m = PID_CONSOLE_FM;
     QTest::newRow("pitch 2600 Hz, high byte first")
         << c << TFormAction([=](auto& f) { console(f)->consoleSpeakerPitch->SetPosition(2600); })
-        << QStringList{"00120a2800000000"};
+        << QStringList{"00120a2800000000"} << Field(&TJumpseatInterface::GetBaseSpeakerFrequency) << 2600;
     QTest::newRow("volume 10 goes as 9") << c << TFormAction([=](auto& f) {
         console(f)->consoleSpeakerVolume->SetPosition(10);
-    }) << QStringList{"0013090000000000"};
+    }) << QStringList{"0013090000000000"} << Field(&TJumpseatInterface::GetSpeakerVolume)
+                                         << 10;
     QTest::newRow("volume below 1 goes as 0, never 255") << c << TFormAction([=](auto& f) {
         console(f)->consoleSpeakerVolume->SetPosition(4);
         console(f)->consoleSpeakerVolume->Slider()->setValue(0);
-    }) << QStringList{"0013030000000000", "0013000000000000"};
+    }) << QStringList{"0013030000000000", "0013000000000000"}
+                                                         << Field(&TJumpseatInterface::GetSpeakerVolume) << 1;
     QTest::newRow("LCD brightness 7") << c
                                       << TFormAction([=](auto& f) { console(f)->consoleLCDBrightness->SetPosition(7); })
-                                      << QStringList{"0015060000000000"};
+                                      << QStringList{"0015060000000000"} << Field(&TJumpseatInterface::GetLCDBrightness)
+                                      << 7;
+    QTest::newRow("LED brightness 4") << c
+                                      << TFormAction([=](auto& f) { console(f)->consoleLEDBrightness->SetPosition(4); })
+                                      << QStringList{"0014030000000000"} << Field(&TJumpseatInterface::GetLEDBrightness)
+                                      << 4;
+    QTest::newRow("FM LED brightness 10")
+        << m << TFormAction([=](auto& f) { fm(f)->consoleFMLEDBrightness->SetPosition(10); })
+        << QStringList{"0014090000000000"} << Field(&TJumpseatInterface::GetLEDBrightness) << 10;
     QTest::newRow("battery saver on, then off") << c << TFormAction([=](auto& f) {
         console(f)->consoleBatterySaver->click();
         console(f)->consoleBatterySaver->click();
-    }) << QStringList{"0016010000000000", "0016000000000000"};
+    }) << QStringList{"0016010000000000", "0016000000000000"}
+                                                << Field(&TJumpseatInterface::GetBatterySaver) << 0;
     QTest::newRow("quiz style Club DJ: position 3, not ID 12")
         << c << TFormAction([=](auto& f) { Choose(console(f)->consoleQuizStyle, 3); })
-        << QStringList{"001b030000000000"};
+        << QStringList{"001b030000000000"} << Field(&TJumpseatInterface::GetQuizStyleIndex) << 3;
     QTest::newRow("switch type Orvalis Tarnwick: position 3, not ID 10, and no arrangement")
         << c << TFormAction([=](auto& f) { Choose(console(f)->consoleSwitchType, 3); })
-        << QStringList{"001c030000000000"};
+        << QStringList{"001c030000000000"} << Field(&TJumpseatInterface::GetSwitchTypeIndex) << 3;
     QTest::newRow("arrangements go as codes 15, 14, 10") << c << TFormAction([=](auto& f) {
         Choose(console(f)->consoleSwitchType, 1);
         Choose(console(f)->consolePadArrangement, 0);
         Choose(console(f)->consolePadArrangement, 1);
         Choose(console(f)->consolePadArrangement, 2);
-    }) << QStringList{"001c010000000000", "001d0f0000000000", "001d0e0000000000", "001d0a0000000000"};
+    }) << QStringList{"001c010000000000", "001d0f0000000000", "001d0e0000000000", "001d0a0000000000"}
+                                                         << Field(&TJumpseatInterface::GetPadArrangement) << 10;
     QTest::newRow("jump sound") << c << TFormAction([=](auto& f) { Choose(console(f)->consoleJumpSound, 2); })
-                                << QStringList{"001e020000000000"};
+                                << QStringList{"001e020000000000"} << Field(&TJumpseatInterface::GetJumpSoundIndex)
+                                << 2;
     QTest::newRow("auto-start clock") << c
                                       << TFormAction([=](auto& f) { Choose(console(f)->consoleAutoStartClock, 9); })
-                                      << QStringList{"001f090000000000"};
+                                      << QStringList{"001f090000000000"}
+                                      << Field(&TJumpseatInterface::GetAutoStartClockIndex) << 9;
     QTest::newRow("timeout music") << c << TFormAction([=](auto& f) { Choose(console(f)->consoleTimeoutMusic, 11); })
-                                   << QStringList{"00200b0000000000"};
+                                   << QStringList{"00200b0000000000"}
+                                   << Field(&TJumpseatInterface::GetTimeoutMusicIndex) << 11;
     QTest::newRow("wireless strength") << c
                                        << TFormAction([=](auto& f) { Choose(console(f)->consoleWirelessStrength, 3); })
-                                       << QStringList{"0021030000000000"};
+                                       << QStringList{"0021030000000000"}
+                                       << Field(&TJumpseatInterface::GetWirelessStrengthIndex) << 3;
     QTest::newRow("FM pitch 440 Hz") << m << TFormAction([=](auto& f) {
         fm(f)->consoleFMSpeakerPitch->SetPosition(1000);
         fm(f)->consoleFMSpeakerPitch->SetPosition(440);
-    }) << QStringList{"001203e800000000", "001201b800000000"};
+    }) << QStringList{"001203e800000000", "001201b800000000"}
+                                     << Field(&TJumpseatInterface::GetBaseSpeakerFrequency) << 440;
     QTest::newRow("FM volume 1 goes as 0") << m << TFormAction([=](auto& f) {
         fm(f)->consoleFMSpeakerVolume->SetPosition(2);
         fm(f)->consoleFMSpeakerVolume->SetPosition(1);
-    }) << QStringList{"0013010000000000", "0013000000000000"};
+    }) << QStringList{"0013010000000000", "0013000000000000"}
+                                           << Field(&TJumpseatInterface::GetSpeakerVolume) << 1;
     QTest::newRow("FM override check box")
-        << m << TFormAction([=](auto& f) { fm(f)->consoleFMBatterySaver->click(); }) << QStringList{"0016010000000000"};
+        << m << TFormAction([=](auto& f) { fm(f)->consoleFMBatterySaver->click(); }) << QStringList{"0016010000000000"}
+        << Field(&TJumpseatInterface::GetBatterySaver) << 1;
     QTest::newRow("FM lock first jump on, then off") << m << TFormAction([=](auto& f) {
         fm(f)->consoleFMLockFirstJump->click();
         fm(f)->consoleFMLockFirstJump->click();
-    }) << QStringList{"0017010000000000", "0017000000000000"};
+    }) << QStringList{"0017010000000000", "0017000000000000"}
+                                                     << Field(&TJumpseatInterface::GetLockPrejump) << 0;
     QTest::newRow("FM sound for jumps") << m << TFormAction([=](auto& f) { Choose(fm(f)->consoleFMAudioCue, 2); })
-                                        << QStringList{"0018020000000000"};
+                                        << QStringList{"0018020000000000"}
+                                        << Field(&TJumpseatInterface::GetAudioCueIndex) << 2;
     QTest::newRow("FM delay to arm") << m << TFormAction([=](auto& f) { Choose(fm(f)->consoleFMDelayToArm, 6); })
-                                     << QStringList{"0019060000000000"};
+                                     << QStringList{"0019060000000000"}
+                                     << Field(&TJumpseatInterface::GetDelayToArmIndex) << 6;
     QTest::newRow("FM seat-off clicks carry the seconds too")
         << m << TFormAction([=](auto& f) { fm(f)->consoleFMSeatOffClicks->setValue(5); })
-        << QStringList{"001a050200000000"};
+        << QStringList{"001a050200000000"} << Field(&TJumpseatInterface::GetSeatOffClicks) << 5;
     QTest::newRow("FM seat-off seconds carry the clicks too")
         << m << TFormAction([=](auto& f) { Choose(fm(f)->consoleFMSeatOffSeconds, 6); })
-        << QStringList{"001a030600000000"};
+        << QStringList{"001a030600000000"} << Field(&TJumpseatInterface::GetSeatOffSecondsIndex) << 6;
     QTest::newRow("FM switch type sends nothing")
-        << m << TFormAction([=](auto& f) { fm(f)->consoleFMLegacyPads->click(); }) << QStringList{};
+        << m << TFormAction([=](auto& f) { fm(f)->consoleFMLegacyPads->click(); }) << QStringList{} << TField() << 0;
 }
 
 void tst_PelloraForm::settingSends()
@@ -333,10 +363,14 @@ void tst_PelloraForm::settingSends()
     QFETCH(int, productId);
     QFETCH(TFormAction, action);
     QFETCH(QStringList, written);
+    QFETCH(TField, field);
+    QFETCH(int, value);
     Attach(quint16(productId));
     FakeHid::Bus().ClearWritten(fBox);
     action(*fForm);
     QCOMPARE(Hex(FakeHid::Written(fBox)), written);
+    if (field)
+        QCOMPARE(field(*fForm->Driver()), value);
 }
 
 void tst_PelloraForm::ledBrightnessKeepsTheDisplayLit()
