@@ -1,0 +1,173 @@
+#pragma once
+#include "tournament/ScheduleFileContent.h"
+#include "tournament/ScheduleMatches.h"
+#include "tournament/TourneyChurches.h"
+#include "tournament/TourneyDivisions.h"
+#include "tournament/TourneyQuizzers.h"
+#include "tournament/TourneyTeams.h"
+#include <QObject>
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabBar;
+class QTableWidget;
+class QWidget;
+class TQuizSchedule;
+
+// Columns of the round-times grid; row 0 holds the captions, rows 1..99 rounds 1..99.
+constexpr int MATCHTIMES_COLUMN_RND = 0;
+constexpr int MATCHTIMES_COLUMN_DATE = 1;
+constexpr int MATCHTIMES_COLUMN_TIME = 2;
+constexpr int MATCHTIMES_ROWS = MAX_TIMED_ROUNDS + 1;
+
+// The editor controls of the window that shows the schedule. The window owns them; any of them
+// may be missing (nullptr), and what is missing is left alone.
+struct TScheduleControls
+{
+    QComboBox* scheduleXMLCombo = nullptr;
+    QPushButton* scheduleXMLSaveBtn = nullptr;
+    QPushButton* scheduleXMLDeleteBtn = nullptr;
+    QPushButton* scheduleXMLExportBtn = nullptr;
+    QSpinBox* roomsSpin = nullptr;
+    QSpinBox* roundsSpin = nullptr;
+    QSpinBox* teamsPerMatchSpin = nullptr;
+    QTabBar* roomTabSet = nullptr;
+    QListWidget* matchHeaderListBox = nullptr;
+    QListWidget* matchListBox = nullptr;
+    QGroupBox* assignTeamsGB = nullptr;
+    QListWidget* assignTeamsListBox = nullptr;
+    QGroupBox* churchesGroupBox = nullptr;
+    QGroupBox* teamsGroupBox = nullptr;
+    QGroupBox* quizzersGroupBox = nullptr;
+    QLineEdit* churchNameEdit = nullptr;
+    QPushButton* churchNewBtn = nullptr;
+    QPushButton* churchUpdateBtn = nullptr;
+    QPushButton* churchDeleteBtn = nullptr;
+    QListWidget* churchList = nullptr;
+    QLineEdit* teamNameEdit = nullptr;
+    QLineEdit* teamAbbreviationEdit = nullptr;
+    QPushButton* teamNewBtn = nullptr;
+    QPushButton* teamUpdateBtn = nullptr;
+    QPushButton* teamDeleteBtn = nullptr;
+    QListWidget* teamList = nullptr;
+    QListWidget* quizzersOnTeamList = nullptr;
+    QLineEdit* quizzerFirstName = nullptr;
+    QLineEdit* quizzerLastName = nullptr;
+    QRadioButton* quizzerMaleRadio = nullptr;
+    QRadioButton* quizzerFemaleRadio = nullptr;
+    QSpinBox* quizzerRookieYearSpin = nullptr;
+    QComboBox* quizzerChurchCombo = nullptr;
+    QPushButton* quizzerNewBtn = nullptr;
+    QPushButton* quizzerUpdateBtn = nullptr;
+    QPushButton* quizzerDeleteBtn = nullptr;
+    QListWidget* quizzerList = nullptr;
+    QCheckBox* quizzerListOnlyShowNonPlacedQuizzers = nullptr;
+    QCheckBox* quizzerListFilterOnChurch = nullptr;
+    QWidget* matchTimesPanel = nullptr;
+    QTableWidget* matchTimesGrid = nullptr;
+    QPushButton* matchTimesBTN = nullptr;
+    QPushButton* matchTimesClearBTN = nullptr;
+    QPushButton* matchTimesDoneBTN = nullptr;
+};
+
+// The schedule object of the match program and the command centre: it owns the tournament
+// model, knows the editor controls and reads and writes the schedule and results files. Each
+// program adds its own behaviour through the seven hooks.
+class TBaseSchedule : public QObject
+{
+public:
+    TBaseSchedule(const QString& appDir, const TScheduleControls& controls);
+    ~TBaseSchedule() override;
+
+    void ClearSchedule(); // empties the model and the editor
+    // Loads "Schedules/<name>.schedule.xml" through the schedule list when the file exists.
+    void Load(const QString& name);
+
+    // Raise EPelloraError for a name that is not a plain file name, a missing or unwritable
+    // file, or a file the reader refuses; a refused file leaves the open schedule as it was.
+    void SaveToXML(const QString& name, const QTableWidget* grid);
+    void LoadFromXML(const QString& name, QTableWidget* grid);
+    // Results of "Schedules/<name>.results.xml", or of the file name itself when fullPath.
+    void LoadResults(const QString& name, bool fullPath);
+
+    void SetDirtyBit(bool value);
+    bool GetDirtyBit() const { return fDirtyBit; }
+    void FillPlayersCombo(int index, const QString& name); // the saved schedules
+    void SetNumberOfRoomTabs(int n);
+    void ClearMatchTimesGrid();
+
+    // The round times of a grid (3 columns, rows 1..99 for rounds 1..99) and back.
+    static TRoundTimes RoundTimesOfGrid(const QTableWidget* grid);
+    static void SetGridRoundTime(QTableWidget* grid, int round, const TRoundTime& time);
+
+    const TScheduleMatches& GetMatches() const { return fMatches; }
+    TScheduleMatches& GetMatches() { return fMatches; }
+    const TTourneyChurches& GetChurches() const { return fChurches; }
+    const TTourneyTeams& GetTeams() const { return fTeams; }
+    const TTourneyDivisions& GetDivisions() const { return fDivisions; }
+    const TTourneyQuizzers& GetQuizzers() const { return fQuizzers; }
+    TTourneyChurches& GetChurches() { return fChurches; }
+    TTourneyTeams& GetTeams() { return fTeams; }
+    TTourneyDivisions& GetDivisions() { return fDivisions; }
+    TTourneyQuizzers& GetQuizzers() { return fQuizzers; }
+    qint32 GetCurrentChurchID() const { return fCurrentChurchID; }
+    qint32 GetCurrentTeamID() const { return fCurrentTeamID; }
+    qint32 GetCurrentQuizzerID() const { return fCurrentQuizzerID; }
+    qint32 GetMatchRound() const { return fMatchRound; }
+    qint32 GetMatchRoom() const { return fMatchRoom; }
+    qint32 GetCurrentYear() const { return fCurrentYear; }
+    bool IsLoading() const { return fLoading; }
+    const QString& GetAppDir() const { return fAppDir; }
+
+    // The hooks, in slot order; each program's schedule overrides those it needs.
+    virtual void EnableMatchButtons() {}
+    virtual void SetupBracketsFromLoadedSchedule() {}
+    virtual void AddTeamToBrackets(const QString& teamName) { Q_UNUSED(teamName); }
+    virtual void UpdateTeamInBrackets(const QString& oldName, const QString& newName)
+    {
+        Q_UNUSED(oldName);
+        Q_UNUSED(newName);
+    }
+    virtual void SetupBracketsGUI() {}
+    virtual void DeleteTeamFromBrackets(const QString& teamName) { Q_UNUSED(teamName); }
+    virtual void TransferGeneratedSchedule(const TQuizSchedule& generatedSchedule) { Q_UNUSED(generatedSchedule); }
+
+protected:
+    // Change of the schedule list: a listed name is read, and only once it was read whole is
+    // the open schedule replaced by it; a typed name only marks the schedule unsaved.
+    void XMLComboOnChange();
+
+    QString fAppDir;
+    bool fDirtyBit = false;
+    TScheduleMatches fMatches;
+    TTourneyChurches fChurches;
+    TTourneyTeams fTeams;
+    TTourneyDivisions fDivisions;
+    TTourneyQuizzers fQuizzers;
+    qint32 fCurrentChurchID = 0;
+    qint32 fCurrentTeamID = 0;
+    qint32 fCurrentQuizzerID = 0;
+    qint32 fMatchRound = 1;
+    qint32 fMatchRoom = 1;
+    qint32 fCurrentYear = 0;
+    bool fLoading = false;
+    TScheduleControls fCtrl;
+    QSpinBox* fCtrlBracketsTotalSpin = nullptr; // the command centre's; set by its schedule
+    QSpinBox* fCtrlBracketsRoomsSpin = nullptr;
+
+private:
+    void ClearModel();
+    void ClearEditor();
+    void ReadIntoModel(const TScheduleFileContent& content, QTableWidget* grid);
+    void ReadDivisions(const TScheduleFileContent& content);
+    void ReadRounds(const TScheduleFileContent& content, QTableWidget* grid);
+    void FillParticipantLists();
+    void CheckName(const QString& name) const; // refuses a name that is not one plain file name
+};
