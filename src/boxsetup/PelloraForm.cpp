@@ -81,8 +81,8 @@ void TPelloraForm::FormCreate(const THidFunctions* hid)
     fJumpseats->SetActive(true);
 }
 
-// In this order; the flash slots are bound only for the missing-file messages, so that an
-// update that cannot run does not end in silence.
+// In this order; the flash slots are bound only for the missing-file messages and for the end
+// of an update, so that an update that cannot run, or fails on the way, does not end in silence.
 void TPelloraForm::BindCallBacks()
 {
     static const std::pair<const char*, TCallBacks> bindings[] = {
@@ -108,6 +108,7 @@ void TPelloraForm::BindCallBacks()
         {"HandleMissingInterfaceHexFile", cbFlashMissingInterfaceHex},
         {"HandleMissingConsoleHexFile", cbFlashMissingConsoleHex},
         {"HandleMissingConsoleFMHexFile", cbFlashMissingConsoleFMHex},
+        {"HandleFlashDone", cbFlashDone},
     };
     for (const auto& [name, slot] : bindings)
         fJumpseats->SetCallBack(this, name, slot);

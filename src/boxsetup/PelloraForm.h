@@ -84,6 +84,7 @@ public:
     Q_INVOKABLE void HandleMissingInterfaceHexFile(TJumpseatInterface* sender);
     Q_INVOKABLE void HandleMissingConsoleHexFile(TJumpseatInterface* sender);
     Q_INVOKABLE void HandleMissingConsoleFMHexFile(TJumpseatInterface* sender);
+    Q_INVOKABLE void HandleFlashDone(TJumpseatInterface* sender); // speaks only when the update failed
 
     // The operator's commands.
     void UpdateFirmwareClick();

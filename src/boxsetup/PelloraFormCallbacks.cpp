@@ -5,6 +5,7 @@
 #include "boxsetup/FirmwareGroup.h"
 #include "boxsetup/PelloraForm.h"
 #include "boxsetup/PropertyOfGroup.h"
+#include "platform/Dialogs.h"
 #include "platform/PopupMessage.h"
 #include "seatbox/JumpseatInterface.h"
 #include <QTimer>
@@ -186,6 +187,15 @@ void TPelloraForm::HandleMissingConsoleHexFile(TJumpseatInterface*)
 void TPelloraForm::HandleMissingConsoleFMHexFile(TJumpseatInterface*)
 {
     TPopupMessage::Show(this, QStringLiteral("CONSOLEFM.HEX update file missing. Update failed. Rebooting..."));
+}
+
+// A good update is followed by the box coming back with its new level, which says enough; a
+// failed one may leave the box erased in its bootloader, and the operator must hear why.
+void TPelloraForm::HandleFlashDone(TJumpseatInterface* sender)
+{
+    Log(QStringLiteral("TPelloraForm.HandleFlashDone"));
+    if (!sender->FlashSucceeded())
+        TDialogs::MessageDlg(sender->FlashError(), mtError, mbOK);
 }
 
 // No question is asked: the box restarts in its bootloader, and the driver flashes it when it

@@ -1,6 +1,7 @@
 // The configuration tool's window against the fake seat-box bus: pages and sizes by kind of box,
 // the start-up, what each setting control sends, what a reported setting does to its control,
 // the owner lines and their write timer, restore and firmware update.
+#include "FakeBootloader.h"
 #include "FakeHid.h"
 #include "ScriptedDialogs.h"
 #include "TempProgramFolder.h"
@@ -74,6 +75,8 @@ private slots:
     void firmwareLevels();
     void missingFirmwareFileIsReported_data();
     void missingFirmwareFileIsReported();
+    void failedUpdateIsReported_data();
+    void failedUpdateIsReported();
     void settingSends_data();
     void settingSends();
     void ledBrightnessKeepsTheDisplayLit();
@@ -256,6 +259,45 @@ void tst_PelloraForm::missingFirmwareFileIsReported()
     const auto* popup = fForm->findChild<TPopupMessage*>(QStringLiteral("popupMessage"));
     QVERIFY(popup);
     QCOMPARE(popup->text(), message);
+}
+
+void tst_PelloraForm::failedUpdateIsReported_data()
+{
+    QTest::addColumn<int>("bytesPerPacket"); // as the bootloader reports it
+    QTest::addColumn<int>("failAfter");      // program packets the box takes before it drops off; 0: never
+    QTest::addColumn<QString>("error");      // a word of the message shown, empty for none
+    QTest::newRow("box drops off while programmed") << 58 << 1 << "failed";
+    QTest::newRow("packet size the driver cannot send") << 0 << 0 << "bytes per packet";
+    QTest::newRow("update succeeds, nothing said") << 58 << 0 << QString();
+}
+
+void tst_PelloraForm::failedUpdateIsReported()
+{
+    QFETCH(int, bytesPerPacket);
+    QFETCH(int, failAfter);
+    QFETCH(QString, error);
+    const bool reported = !error.isEmpty();
+    // Code at $1000 and the level digits at the end of the interface's program memory.
+    fFolder->WriteFile("firmware/interface.hex", FakeBootloader::HexLine(0, 0x1000, QByteArray::fromHex("01020304")) +
+                                                     FakeBootloader::HexLine(0, 0x3FFC, "1234") + ":00000001FF\r\n");
+    fBox = FakeBootloader::Add(PID_BOOT_INTERFACE, L"BOOT", quint8(bytesPerPacket),
+                               {FakeBootloader::TRegion{1, 0x1000, 0x3000}});
+    if (failAfter > 0)
+        FakeBootloader::FailAfterProgramPackets(fBox, failAfter);
+    Open(); // the box in its bootloader is flashed as soon as it is opened
+    QTRY_VERIFY(!fForm->Driver()->FlashInProgress());
+    QTRY_VERIFY(fForm->Driver()->FlashSucceeded() || !fDialogs->Requests().isEmpty());
+    QCOMPARE(fForm->Driver()->FlashSucceeded(), !reported);
+    if (!reported) {
+        QVERIFY(fDialogs->Requests().isEmpty());
+        return;
+    }
+    QCOMPARE(fDialogs->Requests().size(), 1);
+    const TDialogRequest& request = fDialogs->Requests().first();
+    QCOMPARE(request.type, mtError);
+    QCOMPARE(request.buttons, TMsgDlgButtons(mbOK));
+    QCOMPARE(request.text, fForm->Driver()->FlashError());
+    QVERIFY2(request.text.contains(error), qPrintable(request.text));
 }
 
 void tst_PelloraForm::settingSends_data()
