@@ -246,7 +246,8 @@ void TPelloraForm::WriteSettings()
 
 void TPelloraForm::ApplySettings(const TLiteFMSettings& settings)
 {
-    setGeometry(settings.left, settings.top, settings.width, settings.height);
+    move(settings.left, settings.top);
+    resize(settings.width, settings.height);
     PadType[settings.padType == 1 ? 1 : 0]->setChecked(true);
     colorTeam1->SetSelected(settings.team1);
     colorTeam2->SetSelected(settings.team2);
@@ -266,7 +267,7 @@ void TPelloraForm::ApplySettings(const TLiteFMSettings& settings)
 
 void TPelloraForm::CollectSettings(TLiteFMSettings& settings) const
 {
-    const QRect bounds = windowFlags().testFlag(Qt::FramelessWindowHint) ? formRect : normalGeometry();
+    const QRect bounds = windowFlags().testFlag(Qt::FramelessWindowHint) ? formRect : QRect(pos(), size());
     settings.top = bounds.top();
     settings.left = bounds.left();
     settings.width = bounds.width();
@@ -496,7 +497,7 @@ void TPelloraForm::ToggleFullScreen()
     const bool bordered = !windowFlags().testFlag(Qt::FramelessWindowHint);
     const bool wasVisible = isVisible();
     if (bordered) {
-        formRect = geometry();
+        formRect = QRect(pos(), size());
         const QScreen* screen = QGuiApplication::screenAt(geometry().center());
         if (!screen)
             screen = QGuiApplication::primaryScreen();
@@ -508,7 +509,8 @@ void TPelloraForm::ToggleFullScreen()
         TPopupMessage::Show(this, QStringLiteral("F11 to restore"));
     } else {
         setWindowFlag(Qt::FramelessWindowHint, false);
-        setGeometry(formRect);
+        move(formRect.topLeft());
+        resize(formRect.size());
         if (wasVisible)
             show();
     }
