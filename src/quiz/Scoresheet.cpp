@@ -23,8 +23,7 @@ TScoresheet::TScoresheet(const TScoresheet& copy)
     : TQuizScriptVariables(), fSerialNumber(copy.fSerialNumber), fTotalTeams(copy.fTotalTeams),
       fCurrentTeamNum(copy.fCurrentTeamNum), fCurrentTeamID(copy.fCurrentTeamID),
       fCurrentQuizzerNum(copy.fCurrentQuizzerNum), fCurrentQuizzerID(copy.fCurrentQuizzerID), fRoom(copy.fRoom),
-      fRound(copy.fRound), fAppDir(copy.fAppDir), fAlert(copy.fAlert),
-      fQuizzerDisqualified(copy.fQuizzerDisqualified)
+      fRound(copy.fRound), fAppDir(copy.fAppDir), fAlert(copy.fAlert), fQuizzerDisqualified(copy.fQuizzerDisqualified)
 {
     fEvents.reserve(copy.fEvents.size());
     for (const auto& e : copy.fEvents)

@@ -158,10 +158,7 @@ public:
     TQuizzerRank GetQuizzerRankFromSeats(qint32 n, qint32 s) const { return GetQuizzerFromSeats(n, s).GetRank(); }
     void SetQuizzerRankFromSeats(qint32 n, qint32 s, TQuizzerRank rank) { GetQuizzerFromSeats(n, s).SetRank(rank); }
     bool GetQuizzerQuizzedOutFromSeats(qint32 n, qint32 s) const { return GetQuizzerFromSeats(n, s).GetQuizzedOut(); }
-    bool GetQuizzerErroredOutFromSeats(qint32 n, qint32 s) const
-    {
-        return GetQuizzerFromSeats(n, s).GetErroredOut();
-    }
+    bool GetQuizzerErroredOutFromSeats(qint32 n, qint32 s) const { return GetQuizzerFromSeats(n, s).GetErroredOut(); }
     bool GetQuizzerFouledOutFromSeats(qint32 n, qint32 s) const { return GetQuizzerFromSeats(n, s).GetFouledOut(); }
 
     // --- equation variables (ScoresheetVariables.cpp) ---
@@ -200,7 +197,7 @@ private:
 
     quint16 fSerialNumber = SCORESHEET_SERIAL_NUMBER;
     std::vector<std::unique_ptr<TScoresheetEvent>> fEvents; // slot i is event i; the newest is last
-    qint32 fTotalTeams = 0; // none until the engine sets up a match
+    qint32 fTotalTeams = 0;                                 // none until the engine sets up a match
     qint32 fCurrentTeamNum = 1;
     qint32 fCurrentTeamID = 1;
     qint32 fCurrentQuizzerNum = 1;

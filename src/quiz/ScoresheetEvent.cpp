@@ -73,8 +73,7 @@ TScoresheetEvent::TScoresheetEvent(const TScoresheetEvent& copy, qint32 totalTea
             fTeams[t - 1]->SetRuling(copy.GetTeam(t).GetRuling());
 }
 
-TScoresheetEvent::TScoresheetEvent(TScoresheetEventType eventType, const TScoresheetEvent* previous,
-                                   qint32 totalTeams)
+TScoresheetEvent::TScoresheetEvent(TScoresheetEventType eventType, const TScoresheetEvent* previous, qint32 totalTeams)
     : fEventType(eventType)
 {
     fCurQ = fNxtQ = CurrentQuestionOfRules();
@@ -111,8 +110,8 @@ void TScoresheetEvent::CopyTeamsFrom(const TScoresheetEvent& source, qint32 tota
 {
     CheckTeamCount(totalTeams);
     for (qint32 t = 1; t <= totalTeams; ++t)
-        fTeams[t - 1] = source.HasTeam(t) ? std::make_unique<TTeam>(source.GetTeam(t))
-                                          : std::make_unique<TTeam>(qint8(t));
+        fTeams[t - 1] =
+            source.HasTeam(t) ? std::make_unique<TTeam>(source.GetTeam(t)) : std::make_unique<TTeam>(qint8(t));
 }
 
 void TScoresheetEvent::SaveToStream(TBinaryWriter& out, quint8 totalTeams) const

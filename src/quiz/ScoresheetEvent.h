@@ -16,7 +16,7 @@ class TBinaryWriter;
 class TScoresheetEvent
 {
 public:
-    explicit TScoresheetEvent(qint32 totalTeams);                    // blank: new teams, no type
+    explicit TScoresheetEvent(qint32 totalTeams);                        // blank: new teams, no type
     TScoresheetEvent(TScoresheetEventType eventType, qint32 totalTeams); // the match start
     TScoresheetEvent(const TScoresheetEvent& copy, qint32 totalTeams);   // a deep copy of teams 1..totalTeams
     // A new event from the newest one: its teams, swap tracker and jump state carry over; the
@@ -112,7 +112,7 @@ private:
     static void CheckTeamCount(qint32 totalTeams);
 
     TScoresheetEventType fEventType = seNoEvent;
-    std::array<std::unique_ptr<TTeam>, MAX_TEAMS_SUPPORTED_BY_BOX> fTeams; // team ID t is fTeams[t - 1]
+    std::array<std::unique_ptr<TTeam>, MAX_TEAMS_SUPPORTED_BY_BOX> fTeams;          // team ID t is fTeams[t - 1]
     std::array<qint32, MAX_TEAMS_SUPPORTED_BY_BOX> fSwappedTeamTracker{1, 2, 3, 4}; // position p -> team ID
     TSeatedTeamQuizzerPair fSeatedTQ;
     TQuestionNumberInfo fCurQ;

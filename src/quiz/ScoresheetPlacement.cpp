@@ -1,5 +1,5 @@
-#include "quiz/Scoresheet.h"
 #include "quiz/Rules.h"
+#include "quiz/Scoresheet.h"
 #include "quiz/ScoresheetHooks.h"
 #include "seatbox/AllSeats.h"
 #include <limits>
@@ -30,8 +30,8 @@ bool TScoresheet::DurationReached() const
         const qint32 played = gRules->currentQuestionABC() == qnABCIsNormal ? q - 1 - nq : q - nq;
         return played % groups == 0;
     }
-    return gRules->currentPeriod() > gRules->generalMatchDurationInPeriods()
-           && ScoresheetHooks().GetPeriodSecondsRemaining() == 0;
+    return gRules->currentPeriod() > gRules->generalMatchDurationInPeriods() &&
+           ScoresheetHooks().GetPeriodSecondsRemaining() == 0;
 }
 
 bool TScoresheet::GetMatchOver()
@@ -51,8 +51,8 @@ bool TScoresheet::AnyRemainingTies() const
     const TScoresheetEvent& e = LastEvent();
     for (qint32 a = 1; a <= fTotalTeams; ++a)
         for (qint32 b = a + 1; b <= fTotalTeams; ++b)
-            if (e.GetTeam(a).GetFinalPlacement() == -1 && e.GetTeam(b).GetFinalPlacement() == -1
-                && e.GetTeam(a).GetScore() == e.GetTeam(b).GetScore())
+            if (e.GetTeam(a).GetFinalPlacement() == -1 && e.GetTeam(b).GetFinalPlacement() == -1 &&
+                e.GetTeam(a).GetScore() == e.GetTeam(b).GetScore())
                 return true;
     return false;
 }

@@ -1,5 +1,5 @@
-#include "quiz/Scoresheet.h"
 #include "quiz/Rules.h"
+#include "quiz/Scoresheet.h"
 #include "quiz/ScoresheetHooks.h"
 #include "seatbox/AllSeats.h"
 

@@ -1,11 +1,11 @@
+#include "StreamRecord.h"
+#include "TempProgramFolder.h"
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
 #include "common/PelloraError.h"
 #include "quiz/Rules.h"
 #include "quiz/Scoresheet.h"
 #include "quiz/ScoresheetHooks.h"
-#include "StreamRecord.h"
-#include "TempProgramFolder.h"
 #include <QBuffer>
 #include <QFile>
 #include <QtTest>
