@@ -83,6 +83,11 @@ TCrashReport::~TCrashReport()
     Unregister();
 }
 
+void TCrashReport::SetHooks(TCrashReportHooks* hooks)
+{
+    fHooks = hooks ? hooks : &gNoHooks;
+}
+
 void TCrashReport::Register()
 {
     if (auto* app = qobject_cast<TPelloraApplication*>(QCoreApplication::instance()))

@@ -51,6 +51,9 @@ public:
     QString FreeCopyName(const QString& stamp) const;
     QString ReportText(const QString& message, const QDateTime& when) const;
 
+    // The window registers the report before it has built what the hooks read, and installs them
+    // once it has; null puts the do-nothing set back.
+    void SetHooks(TCrashReportHooks* hooks);
     void SetClock(TClock clock) { fClock = std::move(clock); } // tests fix the time of the crash
     QString LastCopyName() const { return fLastCopyName; }
 

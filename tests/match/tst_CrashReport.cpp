@@ -326,7 +326,8 @@ void tst_CrashReport::errorEscapingAnEventMakesTheBundle()
     TScriptedDialogs dialogs;
     QWidget window;
     window.resize(120, 80);
-    fReport = std::make_unique<TCrashReport>(&window, fHooks.get());
+    fReport = std::make_unique<TCrashReport>(&window);
+    fReport->SetHooks(fHooks.get());
     fReport->SetClock([] { return kCrashTime; });
     fReport->Register();
     TThrowingObject thrower;
