@@ -97,7 +97,10 @@ public:
 
     // --- reports ------------------------------------------------------------------------
     // Sends the output buffer with byte 0 = 0 and byte 1 = command; the caller placed the
-    // parameters. False (nothing sent) unless exactly one box is counted and open.
+    // parameters. False (nothing sent) unless exactly one box is counted and open. Bytes the
+    // command does not name keep what the previous command left there: the box reads only the
+    // bytes each command names, so they carry no meaning (the owner-line writer and the boot
+    // packets clear the buffer where the box does read the rest).
     bool WriteToDevice(quint8 command);
     const TUSBReport& DataRD() const { return fDataRD; } // the last report, from position 1
     const TUSBReport& DataWR() const { return fDataWR; }
