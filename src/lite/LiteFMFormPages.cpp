@@ -39,6 +39,7 @@ QWidget* Column(QWidget* parent, QVBoxLayout*& layout)
     auto* column = new QWidget(parent);
     layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
     return column;
 }
 } // namespace
@@ -115,10 +116,17 @@ QWidget* TPelloraForm::BuildTeamPanel(int team, QWidget* parent)
 QWidget* TPelloraForm::BuildConfigurePage()
 {
     auto* page = new QWidget(this);
-    auto* layout = new QHBoxLayout(page);
-    layout->addWidget(BuildSettingsColumn(page), 3);
-    layout->addWidget(BuildSoundsColumn(page), 2);
-    layout->addWidget(BuildDeviceColumn(page), 2);
+    auto* layout = new QGridLayout(page);
+    layout->addWidget(BuildSettingsColumn(page), 0, 0);
+    layout->addWidget(BuildSoundsColumn(page), 0, 1);
+    layout->addWidget(BuildDeviceColumn(page), 0, 2);
+    // The long option gets the page's whole width.
+    lockPrejump = new QCheckBox(QStringLiteral("Lock prejump until all jumps have occurred and all have reseated"), page);
+    lockPrejump->setObjectName(QStringLiteral("lockPrejump"));
+    layout->addWidget(lockPrejump, 1, 0, 1, 3);
+    layout->setColumnStretch(0, 5);
+    layout->setColumnStretch(1, 5);
+    layout->setColumnStretch(2, 4);
     return page;
 }
 
@@ -137,22 +145,15 @@ QWidget* TPelloraForm::BuildSettingsColumn(QWidget* parent)
     }
     layout->addWidget(pads);
 
-    auto* colours = new QGroupBox(QStringLiteral("Event Colors"), column);
-    auto* coloursLayout = new QFormLayout(colours);
-    static const char* const names[] = {"colorUnarmed", "colorPrearm", "colorArmed", "colorCollecting", "colorCollected"};
-    static const char* const captions[] = {"Unarmed", "Adjust seats", "Armed", "Collecting", "Collected"};
-    for (int i = 0; i < TOTAL_EVENT_COLORS; ++i) {
-        eventColors[i] = new TLiteFMColorBox(QLatin1String(names[i]), colours);
-        coloursLayout->addRow(QLatin1String(captions[i]), eventColors[i]);
-    }
-    layout->addWidget(colours);
 
     auto* teams = new QGroupBox(QStringLiteral("Team Colors"), column);
-    auto* teamsLayout = new QFormLayout(teams);
+    auto* teamsLayout = new QHBoxLayout(teams);
     colorTeam1 = new TLiteFMColorBox(QStringLiteral("colorTeam1"), teams);
     colorTeam2 = new TLiteFMColorBox(QStringLiteral("colorTeam2"), teams);
-    teamsLayout->addRow(QStringLiteral("Team 1"), colorTeam1);
-    teamsLayout->addRow(QStringLiteral("Team 2"), colorTeam2);
+    teamsLayout->addWidget(new QLabel(QStringLiteral("Team 1"), teams));
+    teamsLayout->addWidget(colorTeam1, 1);
+    teamsLayout->addWidget(new QLabel(QStringLiteral("Team 2"), teams));
+    teamsLayout->addWidget(colorTeam2, 1);
     for (TLiteFMColorBox* box : {colorTeam1, colorTeam2})
         connect(box, &QComboBox::activated, this, [this] { UpdateTeamColors(); });
     layout->addWidget(teams);
@@ -169,18 +170,25 @@ QWidget* TPelloraForm::BuildSettingsColumn(QWidget* parent)
     timeToDisableCB = new QComboBox(options);
     timeToDisableCB->setObjectName(QStringLiteral("timeToDisableCB"));
     timeToDisableCB->addItems({"0.50 second", "0.75 second", "1.00 second", "1.25 seconds", "1.50 seconds"});
-    lockPrejump = new QCheckBox(QStringLiteral("Lock prejump until all jumps have occurred and all have reseated"), options);
-    lockPrejump->setObjectName(QStringLiteral("lockPrejump"));
     optionsLayout->addRow(QStringLiteral("Time to adjust seats"), timeAdjustSeatsCB);
     optionsLayout->addRow(QStringLiteral("Clicks to disable seat"), clicksToDisableSpin);
     optionsLayout->addRow(QStringLiteral("Disable-seat window"), timeToDisableCB);
-    optionsLayout->addRow(lockPrejump);
     for (QComboBox* box : {timeAdjustSeatsCB, timeToDisableCB})
         connect(box, &QComboBox::currentIndexChanged, this, [this] {
             if (fMachine)
                 ApplyTimerIntervals();
         });
     layout->addWidget(options);
+    auto* colours = new QGroupBox(QStringLiteral("Event Colors"), column);
+    auto* coloursLayout = new QFormLayout(colours);
+    coloursLayout->setVerticalSpacing(2);
+    static const char* const names[] = {"colorUnarmed", "colorPrearm", "colorArmed", "colorCollecting", "colorCollected"};
+    static const char* const captions[] = {"Unarmed", "Adjust seats", "Armed", "Collecting", "Collected"};
+    for (int i = 0; i < TOTAL_EVENT_COLORS; ++i) {
+        eventColors[i] = new TLiteFMColorBox(QLatin1String(names[i]), colours);
+        coloursLayout->addRow(QLatin1String(captions[i]), eventColors[i]);
+    }
+    layout->addWidget(colours);
     layout->addStretch();
     return column;
 }
