@@ -16,6 +16,9 @@
 #include "seatbox/Sound.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QScreen>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -38,6 +41,8 @@ private slots:
     void firstStartWithoutSettingsFile();
     void settingsFileRoundTrip();
     void missingDisableWindowKeyMeansOneQuarterSecond();
+    void failedSaveIsReported();
+    void padTypeAndTeamColourChanges();
     void deviceChangeMessagesAfterTheFirst();
     void beepSupportAndSoundBuzzer();
     void wavModeEnablesOnlyItsGroup();
@@ -125,6 +130,7 @@ void tst_LiteFMForm::firstStartWithoutSettingsFile()
     QCOMPARE(fForm->findChild<QLabel*>(QStringLiteral("attachedLabel"))->text(), QStringLiteral("USB Unattached"));
     QVERIFY(!fForm->Pages()->isTabVisible(2));
     QCOMPARE(fForm->SoundGroup(sfmJump)->FileName(), QStringLiteral("jump.wav"));
+    QVERIFY(!QFile::exists(fFolder->File(QStringLiteral("debug.txt")))); // the debug writer is inert
 
     fForm->close();
     const TIniFile ini(fFolder->File(QStringLiteral("tst_LiteFMForm.ini")));
@@ -177,6 +183,36 @@ void tst_LiteFMForm::missingDisableWindowKeyMeansOneQuarterSecond()
     Create();
     QCOMPARE(fForm->timeToDisableCB->currentText(), QStringLiteral("1.25 seconds"));
     QCOMPARE(fForm->Machine()->DisableSeatTimer()->interval(), 1250);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(fForm->size(), QSize(qMin(screen.right() + 1, 1024), qMin(screen.bottom() + 1, 768)));
+}
+
+// A settings file that cannot be written is said so, not lost in silence.
+void tst_LiteFMForm::failedSaveIsReported()
+{
+    QVERIFY(QDir(fFolder->Path()).mkdir(QStringLiteral("tst_LiteFMForm.ini")));
+    Create();
+    fForm->close();
+    QCOMPARE(fDialogs->Requests().size(), 1);
+    QVERIFY(fDialogs->Requests().first().text.startsWith(QStringLiteral("The settings could not be saved")));
+}
+
+void tst_LiteFMForm::padTypeAndTeamColourChanges()
+{
+    Create();
+    Attach();
+    fForm->Machine()->StateMachine(smArmed);
+    FakeHid::Bus().ClearWritten(fBox);
+    fForm->PadType[1]->click();
+    QCOMPARE(fForm->Driver()->GetSwitchInfoID(), 11);
+    QCOMPARE(fForm->Machine()->CurrentState(), smUnarmed);
+    QCOMPARE(FakeHid::WrittenCommands(fBox), (QList<quint8>{CMD_MASKSEATS, CMD_ADJUSTSEATS}));
+
+    const int blue = fForm->colorTeam2->findText(QStringLiteral("Blue"));
+    fForm->colorTeam2->setCurrentIndex(blue);
+    emit fForm->colorTeam2->activated(blue);
+    QCOMPARE(fForm->Seats()->GetSeats(2).GetTeamColor(), TColor(0xFF0000));
+    QVERIFY(fForm->OrderLabel(2, 1)->styleSheet().contains(QStringLiteral("#0000ff")));
 }
 
 void tst_LiteFMForm::deviceChangeMessagesAfterTheFirst()
