@@ -31,7 +31,7 @@ QString DeclaredEncoding(const QByteArray& declaration)
 // read as Windows-1252 letters (as web browsers read that label), never as C1 controls.
 bool IsLatin1Label(const QString& encoding)
 {
-    static const QStringList labels = {"iso-8859-1", "iso8859-1", "iso_8859-1", "latin1", "latin-1",
+    static const QStringList labels = {"iso-8859-1", "iso8859-1", "iso_8859-1",   "latin1", "latin-1",
                                        "l1",         "cp819",     "windows-1252", "cp1252"};
     return labels.contains(encoding);
 }
@@ -67,22 +67,16 @@ TXmlElement ReadTree(QXmlStreamReader& reader)
     std::vector<TXmlElement*> open;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
-        case QXmlStreamReader::DTD:
-            Refuse(reader, QStringLiteral("a document type declaration is not accepted"));
+        case QXmlStreamReader::DTD: Refuse(reader, QStringLiteral("a document type declaration is not accepted"));
         case QXmlStreamReader::EntityReference:
             Refuse(reader, QStringLiteral("undeclared entity ") + reader.name().toString());
-        case QXmlStreamReader::StartElement:
-            open.push_back(OpenElement(reader, root, open));
-            break;
-        case QXmlStreamReader::EndElement:
-            open.pop_back();
-            break;
+        case QXmlStreamReader::StartElement: open.push_back(OpenElement(reader, root, open)); break;
+        case QXmlStreamReader::EndElement: open.pop_back(); break;
         case QXmlStreamReader::Characters:
             if (!open.empty())
                 open.back()->fText += reader.text();
             break;
-        default:
-            break;
+        default: break;
         }
     }
     if (reader.hasError())
@@ -103,8 +97,7 @@ QByteArray EncodeLatin1(const QString& xmlText)
         if (QChar::isHighSurrogate(c) && i + 1 < xmlText.size() && xmlText[i + 1].isLowSurrogate()) {
             c = QChar::surrogateToUcs4(xmlText[i], xmlText[i + 1]);
             ++i;
-        }
-        else if (QChar::isSurrogate(c))
+        } else if (QChar::isSurrogate(c))
             c = 0xFFFD; // a lone half of a pair is no character; a reference to it is not XML
         if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
             out += char(c);
@@ -121,6 +114,9 @@ QByteArray DocumentBytes(const QString& elementText)
         text.remove(0, 1);
     if (!text.endsWith(QLatin1Char('\n')))
         text += QLatin1Char('\n');
+    // The writer breaks lines with LF only, so a CR is one inside a text; as a reference it
+    // survives the reader's line-end folding.
+    text.replace(QLatin1Char('\r'), QStringLiteral("&#13;"));
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return QByteArray(Declaration) + "\r\n" + EncodeLatin1(text);
 }

@@ -16,7 +16,7 @@ struct TXmlElement
 
     bool HasAttribute(const QString& name) const { return fAttributes.hasAttribute(name); }
     QString Attribute(const QString& name) const { return fAttributes.value(name).toString(); } // "" when missing
-    const TXmlElement* FirstChild(QStringView name) const;                                    // nullptr when none
+    const TXmlElement* FirstChild(QStringView name) const;                                      // nullptr when none
     QString ChildText(QStringView name) const; // text of the first child of that name, "" when none
     // Index in fChildren of the first child of that name, fChildren.size() when none.
     std::size_t IndexOfFirst(QStringView name) const;

@@ -199,7 +199,8 @@ void TBaseSchedule::FillParticipantLists()
             fCtrl.teamList->addItem(fTeams.GetTeam(i).fName);
     if (fCtrl.quizzerList)
         for (int i = 1; i <= fQuizzers.GetTotal(); ++i)
-            fCtrl.quizzerList->addItem(fQuizzers.GetQuizzer(i).fLN + QStringLiteral(", ") + fQuizzers.GetQuizzer(i).fFN);
+            fCtrl.quizzerList->addItem(fQuizzers.GetQuizzer(i).fLN + QStringLiteral(", ") +
+                                       fQuizzers.GetQuizzer(i).fFN);
 }
 
 void TBaseSchedule::SaveToXML(const QString& name, const QTableWidget* grid)

@@ -11,8 +11,8 @@ struct TMatchResult
 {
     qint32 fRound = 0;
     qint32 fRoom = 0;
-    std::vector<TMatchTeamStats> fTeams;           // team elements in order, at most 4
-    std::vector<TMatchIndividualStats> fQuizzers;  // quizzer elements in order, at most 28
+    std::vector<TMatchTeamStats> fTeams;          // team elements in order, at most 4
+    std::vector<TMatchIndividualStats> fQuizzers; // quizzer elements in order, at most 28
 };
 
 // Reads a room's results file "<name>.results.xml" into the match table. A file is checked

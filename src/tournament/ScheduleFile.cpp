@@ -9,9 +9,18 @@
 
 namespace {
 
-QString Bool(bool value) { return value ? QStringLiteral("T") : QStringLiteral("F"); }
-QString Num(qint32 value) { return QString::number(value); }
-QString OrMinusOne(const QString& text) { return text.isEmpty() ? QStringLiteral("-1") : text; }
+QString Bool(bool value)
+{
+    return value ? QStringLiteral("T") : QStringLiteral("F");
+}
+QString Num(qint32 value)
+{
+    return QString::number(value);
+}
+QString OrMinusOne(const QString& text)
+{
+    return text.isEmpty() ? QStringLiteral("-1") : text;
+}
 
 [[noreturn]] void TooMany(const QString& what)
 {
@@ -185,7 +194,10 @@ qint32 Bounded(qint32 value, qint32 low, qint32 high, const QString& what)
 {
     if (value < low || value > high)
         throw EPelloraError(QStringLiteral("The schedule file gives %1 as %2; %3 to %4 are allowed.")
-                                .arg(value).arg(what).arg(low).arg(high));
+                                .arg(value)
+                                .arg(what)
+                                .arg(low)
+                                .arg(high));
     return value;
 }
 
@@ -247,7 +259,8 @@ void ReadQuizzers(const TXmlElement& root, qint32 currentYear, TScheduleFileCont
 TScheduleFileMatch ReadMatch(const TXmlElement& element)
 {
     TScheduleFileMatch match;
-    match.fRoom = Bounded(TScheduleFile::ToInt(element.Attribute("room")), 1, MAX_SCHEDULE_ROOMS, QStringLiteral("a room"));
+    match.fRoom =
+        Bounded(TScheduleFile::ToInt(element.Attribute("room")), 1, MAX_SCHEDULE_ROOMS, QStringLiteral("a room"));
     for (int k = 1; k <= MAX_TEAMS_IN_SCHEDULE_MATCH; ++k) {
         const QString team = element.Attribute(QStringLiteral("team") + Num(k));
         if (team.isEmpty())
@@ -332,12 +345,14 @@ TScheduleFileContent TScheduleFile::Parse(const QByteArray& bytes, qint32 curren
 
 TScheduleFileContent TScheduleFile::Read(const QString& fileName, qint32 currentYear)
 {
-    return Parse([&fileName] {
-        QFile file(fileName);
-        if (!file.open(QIODevice::ReadOnly))
-            throw EPelloraError(QStringLiteral("Can't open ") + fileName);
-        return file.readAll();
-    }(), currentYear);
+    return Parse(
+        [&fileName] {
+            QFile file(fileName);
+            if (!file.open(QIODevice::ReadOnly))
+                throw EPelloraError(QStringLiteral("Can't open ") + fileName);
+            return file.readAll();
+        }(),
+        currentYear);
 }
 
 qint32 TScheduleFile::ToInt(const QString& text)

@@ -46,13 +46,13 @@ void tst_Latin1Xml::documentBytes()
     xml.setAutoFormatting(true);
     xml.setAutoFormattingIndent(2);
     xml.writeStartElement("members");
-    xml.writeTextElement("name", QString::fromUtf8("Zoë €"));
+    xml.writeTextElement("name", QString::fromUtf8("Zoë €\r"));
     xml.writeEmptyElement("match");
     xml.writeAttribute("id", "101");
     xml.writeEndElement();
     const QByteArray expected = "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n"
                                 "<members>\r\n"
-                                "  <name>Zo\xEB &#8364;</name>\r\n"
+                                "  <name>Zo\xEB &#8364;&#13;</name>\r\n"
                                 "  <match id=\"101\"/>\r\n"
                                 "</members>\r\n";
     QCOMPARE(Latin1Xml::DocumentBytes(text), expected);
@@ -60,7 +60,7 @@ void tst_Latin1Xml::documentBytes()
 
 void tst_Latin1Xml::roundTripThroughFile()
 {
-    const QString name = QString::fromUtf8("Zoë “Ace” 😀 <&> \"q\"");
+    const QString name = QString::fromUtf8("Zoë “Ace” 😀 <&> \"q\"\r\nx\ty");
     QString text;
     QXmlStreamWriter xml(&text);
     xml.writeStartElement("members");
@@ -85,12 +85,14 @@ void tst_Latin1Xml::readsByDeclaration_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("latin-1 byte") << QByteArray("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<a>Zo\xEB</a>")
                                   << QString::fromUtf8("Zoë");
-    QTest::newRow("windows letters of old files")
-        << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>\x93" "Ace\x94 \x80</a>") << QString::fromUtf8("“Ace” €");
+    QTest::newRow("windows letters of old files") << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>\x93"
+                                                                "Ace\x94 \x80</a>")
+                                                  << QString::fromUtf8("“Ace” €");
     QTest::newRow("utf-8 declared") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>Zo\xC3\xAB</a>")
                                     << QString::fromUtf8("Zoë");
     QTest::newRow("no declaration is utf-8") << QByteArray("<a>Zo\xC3\xAB</a>") << QString::fromUtf8("Zoë");
-    QTest::newRow("references") << QByteArray("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><a>&#8364;&amp;&#x1F600;</a>")
+    QTest::newRow("references") << QByteArray(
+                                       "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><a>&#8364;&amp;&#x1F600;</a>")
                                 << QString::fromUtf8("€&😀");
 }
 
@@ -119,10 +121,13 @@ void tst_Latin1Xml::refused_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("not xml") << QByteArray("schedule");
-    QTest::newRow("truncated") << QByteArray("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<members>\r\n  <churches>");
+    QTest::newRow("truncated") << QByteArray(
+        "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<members>\r\n  <churches>");
     QTest::newRow("two roots") << QByteArray("<a/><b/>");
-    QTest::newRow("external entity") << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE a [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><a>&e;</a>");
-    QTest::newRow("entity expansion") << QByteArray("<!DOCTYPE a [<!ENTITY x \"xxxxxxxx\"><!ENTITY y \"&x;&x;&x;&x;\">]><a>&y;</a>");
+    QTest::newRow("external entity") << QByteArray(
+        "<?xml version=\"1.0\"?><!DOCTYPE a [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><a>&e;</a>");
+    QTest::newRow("entity expansion") << QByteArray(
+        "<!DOCTYPE a [<!ENTITY x \"xxxxxxxx\"><!ENTITY y \"&x;&x;&x;&x;\">]><a>&y;</a>");
     QTest::newRow("undeclared entity") << QByteArray("<a>&nbsp;</a>");
     QTest::newRow("unknown encoding") << QByteArray("<?xml version=\"1.0\" encoding=\"x-no-such\"?><a/>");
     QTest::newRow("nested too deep") << QByteArray("<a>").repeated(100) + QByteArray("</a>").repeated(100);

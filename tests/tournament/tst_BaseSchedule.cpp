@@ -1,5 +1,5 @@
-#include "TempProgramFolder.h"
 #include "ScriptedDialogs.h"
+#include "TempProgramFolder.h"
 #include "common/PelloraError.h"
 #include "tournament/BaseSchedule.h"
 #include "tournament/ResultsReader.h"
@@ -249,9 +249,12 @@ void tst_BaseSchedule::refusedFileKeepsTheSchedule_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("truncated") << QByteArray(kDeclaration + "<members><churches><church id=\"1\">A</church>");
-    QTest::newRow("id not a number") << Doc("<churches><church id=\"1\">A</church><church id=\"two\">B</church></churches>");
-    QTest::newRow("room beyond the table") << Doc("<schedule><round><match room=\"101\" team1=\"1\"/></round></schedule>");
-    QTest::newRow("too many churches") << Doc("<churches>" + QByteArray("<church id=\"1\">A</church>").repeated(201) + "</churches>");
+    QTest::newRow("id not a number") << Doc(
+        "<churches><church id=\"1\">A</church><church id=\"two\">B</church></churches>");
+    QTest::newRow("room beyond the table")
+        << Doc("<schedule><round><match room=\"101\" team1=\"1\"/></round></schedule>");
+    QTest::newRow("too many churches") << Doc("<churches>" + QByteArray("<church id=\"1\">A</church>").repeated(201) +
+                                              "</churches>");
 }
 
 // A file refused half way changes nothing: neither by the list nor read directly.
@@ -383,14 +386,13 @@ void tst_BaseSchedule::results()
     m.SetRooms(2);
     TScheduleMatch& scheduled = m.GetMatch(7, 2);
     scheduled.teams = 2;
-    folder.WriteFile("Schedules/Cup.results.xml",
-                     Results("<match id=\"14\" round=\"7\" room=\"2\">"
-                             "<team id=\"5\" score=\"120\" errors=\"2\" place=\"1\"/>"
-                             "<team id=\"8\" score=\"-10\" place=\"2\"/>"
-                             "<note/>"
-                             "<quizzer id=\"51\" score=\"60\" errors=\"\"/>"
-                             "<quizzer id=\"81\" score=\"0\" errors=\"3\"/>"
-                             "</match>"));
+    folder.WriteFile("Schedules/Cup.results.xml", Results("<match id=\"14\" round=\"7\" room=\"2\">"
+                                                          "<team id=\"5\" score=\"120\" errors=\"2\" place=\"1\"/>"
+                                                          "<team id=\"8\" score=\"-10\" place=\"2\"/>"
+                                                          "<note/>"
+                                                          "<quizzer id=\"51\" score=\"60\" errors=\"\"/>"
+                                                          "<quizzer id=\"81\" score=\"0\" errors=\"3\"/>"
+                                                          "</match>"));
     s.LoadResults("Cup", false);
     QCOMPARE(m.GetRounds(), 7);
     QCOMPARE(m.GetRooms(), 2);
@@ -419,14 +421,16 @@ void tst_BaseSchedule::refusedResultsChangeNothing_data()
     QTest::addColumn<QByteArray>("matches");
     const QByteArray team = "<team id=\"1\" score=\"1\" place=\"1\"/>";
     const QByteArray quizzer = "<quizzer id=\"1\" score=\"1\"/>";
-    QTest::newRow("score missing") << QByteArray("<match round=\"1\" room=\"1\"/><match round=\"2\" room=\"1\"><team id=\"1\" place=\"1\"/></match>");
+    QTest::newRow("score missing") << QByteArray(
+        "<match round=\"1\" room=\"1\"/><match round=\"2\" room=\"1\"><team id=\"1\" place=\"1\"/></match>");
     QTest::newRow("round not a number") << QByteArray("<match round=\"x\" room=\"1\"/>");
     QTest::newRow("round 2001") << QByteArray("<match round=\"2001\" room=\"1\"/>");
     QTest::newRow("round 0") << QByteArray("<match round=\"0\" room=\"1\"/>");
     QTest::newRow("room 101") << QByteArray("<match round=\"1\" room=\"101\"/>");
     QTest::newRow("five teams") << "<match round=\"1\" room=\"1\">" + team.repeated(5) + "</match>";
     QTest::newRow("29 quizzers") << "<match round=\"1\" room=\"1\">" + quizzer.repeated(29) + "</match>";
-    QTest::newRow("errors not a number") << QByteArray("<match round=\"1\" room=\"1\"><quizzer id=\"1\" score=\"1\" errors=\"many\"/></match>");
+    QTest::newRow("errors not a number") << QByteArray(
+        "<match round=\"1\" room=\"1\"><quizzer id=\"1\" score=\"1\" errors=\"many\"/></match>");
 }
 
 void tst_BaseSchedule::refusedResultsChangeNothing()
@@ -443,7 +447,8 @@ void tst_BaseSchedule::refusedResultsChangeNothing()
 
     // Filled to the capacity of a match, the same file is read.
     folder.WriteFile("Schedules/Full.results.xml",
-                     Results("<match round=\"2000\" room=\"100\">" + QByteArray("<team id=\"1\" score=\"1\" place=\"1\"/>").repeated(4) +
+                     Results("<match round=\"2000\" room=\"100\">" +
+                             QByteArray("<team id=\"1\" score=\"1\" place=\"1\"/>").repeated(4) +
                              QByteArray("<quizzer id=\"1\" score=\"1\"/>").repeated(28) + "</match>"));
     s.LoadResults("Full", false);
     QCOMPARE(s.GetMatches().GetMatch(2000, 100).quizzers, 28);

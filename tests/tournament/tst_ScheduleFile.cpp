@@ -25,7 +25,8 @@ struct TModel
     }
 };
 
-void AddQuizzer(TModel& m, qint32 id, qint32 team, qint32 church, const QString& fn, const QString& ln, bool male, qint32 rookie)
+void AddQuizzer(TModel& m, qint32 id, qint32 team, qint32 church, const QString& fn, const QString& ln, bool male,
+                qint32 rookie)
 {
     TTourneyQuizzer& q = m.quizzers.Add();
     q = {id, team, church, fn, ln, male, rookie};
@@ -274,8 +275,8 @@ void tst_ScheduleFile::readsDivisions()
 // Churches and teams are the first element of their name and every element after it.
 void tst_ScheduleFile::readsSiblingsOfTheFirst()
 {
-    const TScheduleFileContent c =
-        TScheduleFile::Parse(Doc("<churches><note/><church id=\"1\">A</church><chapel id=\"2\">B</chapel></churches>"), 2026);
+    const TScheduleFileContent c = TScheduleFile::Parse(
+        Doc("<churches><note/><church id=\"1\">A</church><chapel id=\"2\">B</chapel></churches>"), 2026);
     QCOMPARE(c.fChurches.size(), std::size_t(2));
     QCOMPARE(c.fChurches[1].fName, "B");
 }
@@ -290,24 +291,26 @@ void tst_ScheduleFile::refused_data()
     QTest::newRow("church id not a number") << Doc("<churches><church id=\"x1\">A</church></churches>");
     QTest::newRow("church without id") << Doc("<churches><church>A</church></churches>");
     QTest::newRow("team div not a number") << Doc("<teams><team id=\"1\" div=\"\">A</team></teams>");
-    QTest::newRow("quizzer team missing") << Doc("<quizzers><quizzer id=\"1\"><churchID>1</churchID></quizzer></quizzers>");
-    QTest::newRow("rookie year not a number") << Doc("<quizzers><quizzer id=\"1\"><teamID>1</teamID><churchID>1</churchID>"
-                                                     "<rookieYear>later</rookieYear></quizzer></quizzers>");
+    QTest::newRow("quizzer team missing")
+        << Doc("<quizzers><quizzer id=\"1\"><churchID>1</churchID></quizzer></quizzers>");
+    QTest::newRow("rookie year not a number")
+        << Doc("<quizzers><quizzer id=\"1\"><teamID>1</teamID><churchID>1</churchID>"
+               "<rookieYear>later</rookieYear></quizzer></quizzers>");
     QTest::newRow("match without room") << Doc("<schedule><round><match id=\"101\"/></round></schedule>");
     QTest::newRow("room 0") << Doc("<schedule><round><match room=\"0\"/></round></schedule>");
     QTest::newRow("room 101") << Doc("<schedule><round><match room=\"101\"/></round></schedule>");
     QTest::newRow("team not a number") << Doc("<schedule><round><match room=\"1\" team2=\"two\"/></round></schedule>");
     QTest::newRow("division missing number")
         << Doc("<divisions total=\"1\" rooms=\"1\"><division><name>A</name></division></divisions>");
-    QTest::newRow("nine to share")
-        << Doc("<divisions total=\"1\" rooms=\"1\"><division><teamsInMatch>2</teamsInMatch><fixedMatches>1</fixedMatches>"
-               "<shareRooms>1</shareRooms><totalSharing>9</totalSharing></division></divisions>");
-    QTest::newRow("share entry missing")
-        << Doc("<divisions total=\"1\" rooms=\"1\"><division><teamsInMatch>2</teamsInMatch><fixedMatches>1</fixedMatches>"
-               "<shareRooms>1</shareRooms><totalSharing>1</totalSharing></division></divisions>");
-    QTest::newRow("five teams in a match")
-        << Doc("<divisions total=\"1\" rooms=\"1\"><division><teamsInMatch>5</teamsInMatch><fixedMatches>1</fixedMatches>"
-               "<shareRooms>1</shareRooms><totalSharing>0</totalSharing></division></divisions>");
+    QTest::newRow("nine to share") << Doc(
+        "<divisions total=\"1\" rooms=\"1\"><division><teamsInMatch>2</teamsInMatch><fixedMatches>1</fixedMatches>"
+        "<shareRooms>1</shareRooms><totalSharing>9</totalSharing></division></divisions>");
+    QTest::newRow("share entry missing") << Doc(
+        "<divisions total=\"1\" rooms=\"1\"><division><teamsInMatch>2</teamsInMatch><fixedMatches>1</fixedMatches>"
+        "<shareRooms>1</shareRooms><totalSharing>1</totalSharing></division></divisions>");
+    QTest::newRow("five teams in a match") << Doc(
+        "<divisions total=\"1\" rooms=\"1\"><division><teamsInMatch>5</teamsInMatch><fixedMatches>1</fixedMatches>"
+        "<shareRooms>1</shareRooms><totalSharing>0</totalSharing></division></divisions>");
 }
 
 void tst_ScheduleFile::refused()
@@ -324,7 +327,8 @@ void tst_ScheduleFile::oversizeCounts_data()
     QTest::newRow("churches") << QByteArray("churches") << QByteArray("<church id=\"1\">A</church>") << 200;
     QTest::newRow("teams") << QByteArray("teams") << QByteArray("<team id=\"1\">A</team>") << 200;
     QTest::newRow("quizzers") << QByteArray("quizzers")
-                              << QByteArray("<quizzer id=\"1\"><teamID>1</teamID><churchID>1</churchID></quizzer>") << 1000;
+                              << QByteArray("<quizzer id=\"1\"><teamID>1</teamID><churchID>1</churchID></quizzer>")
+                              << 1000;
     QTest::newRow("rounds") << QByteArray("schedule") << QByteArray("<round/>") << 2000;
     QTest::newRow("divisions")
         << QByteArray("divisions total=\"1\" rooms=\"1\"")
