@@ -78,6 +78,7 @@ private slots:
 
     void undo_data();
     void undo();
+    void undoReturnsToTheSnapshotBefore();
     void subTimeoutCondition_data();
     void subTimeoutCondition();
     void substitutionLimit_data();
@@ -212,6 +213,21 @@ void tst_ScoresheetQueries::undo()
     QCOMPARE(fHooks.buttonsEnabled, left.size() > 1);
     QCOMPARE(fHooks.listFills, fills + 1);
     QVERIFY(!fSheet->GetQuizzerDisqualified());
+}
+
+void tst_ScoresheetQueries::undoReturnsToTheSnapshotBefore()
+{
+    Record(QStringLiteral("A1"));
+    fSheet->GetTeam(2).SetScore(20);
+    Record(QStringLiteral("A2"));
+    fSheet->GetTeam(2).SetScore(40);
+    fSheet->LastEvent().GetQuizzer(2, 1).SetQuizzedOut(true);
+    Record(QStringLiteral("Q"));
+    QCOMPARE(fSheet->GetTeamScore(2), 40);
+    fSheet->DeleteLastEvent(); // the quiz-out and the question that caused it
+    QCOMPARE(fSheet->GetTeamScore(2), 20);
+    QVERIFY(!fSheet->GetQuizzerQuizzedOut(2, 1));
+    QCOMPARE(fSheet->GetLastRecordedQuestionNumber(), 1);
 }
 
 void tst_ScoresheetQueries::subTimeoutCondition_data()
