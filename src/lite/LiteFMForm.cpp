@@ -87,8 +87,7 @@ void TPelloraForm::FormCreate(const THidFunctions* hid)
     fDebug = std::make_unique<TDebug>(appDir + QStringLiteral("debug.txt"));
     WriteDebug(QStringLiteral("TPelloraForm.FormCreate"));
     const QString title = QString::fromLatin1(WindowTitles[WINDOW_VARNEK_LITE_FM]);
-    quint16 major = PELLORA_VERSION_MAJOR, minor = PELLORA_VERSION_MINOR, release = PELLORA_VERSION_RELEASE,
-            build = 0;
+    quint16 major = PELLORA_VERSION_MAJOR, minor = PELLORA_VERSION_MINOR, release = PELLORA_VERSION_RELEASE, build = 0;
     GetFileVer(QCoreApplication::applicationFilePath(), major, minor, release, build);
     setWindowTitle(title + QStringLiteral(" %1.%2.%3").arg(major).arg(minor).arg(release));
     BuildWindow();
@@ -119,9 +118,12 @@ void TPelloraForm::FormCreate(const THidFunctions* hid)
 void TPelloraForm::DoCreate(int startupPause)
 {
     static const std::pair<const char*, TCallBacks> bindings[] = {
-        {"HandleDeviceChange", cbDeviceChange},       {"HandleJump", cbJumpOccured},
-        {"HandleSeatInfo", cbSeatInfo},               {"HandleAllReseated", cbAllReseated},
-        {"HandleFirmwareLevelUpdate", cbFirmwareLevelUpdate}, {"HandleDebugInfo", cbDebugInfo},
+        {"HandleDeviceChange", cbDeviceChange},
+        {"HandleJump", cbJumpOccured},
+        {"HandleSeatInfo", cbSeatInfo},
+        {"HandleAllReseated", cbAllReseated},
+        {"HandleFirmwareLevelUpdate", cbFirmwareLevelUpdate},
+        {"HandleDebugInfo", cbDebugInfo},
         {"HandleBeepSupport", cbBeepSupport},
     };
     for (const auto& [name, slot] : bindings)

@@ -121,7 +121,8 @@ QWidget* TPelloraForm::BuildConfigurePage()
     layout->addWidget(BuildSoundsColumn(page), 0, 1);
     layout->addWidget(BuildDeviceColumn(page), 0, 2);
     // The long option gets the page's whole width.
-    lockPrejump = new QCheckBox(QStringLiteral("Lock prejump until all jumps have occurred and all have reseated"), page);
+    lockPrejump =
+        new QCheckBox(QStringLiteral("Lock prejump until all jumps have occurred and all have reseated"), page);
     lockPrejump->setObjectName(QStringLiteral("lockPrejump"));
     layout->addWidget(lockPrejump, 1, 0, 1, 3);
     layout->setColumnStretch(0, 5);
@@ -144,7 +145,6 @@ QWidget* TPelloraForm::BuildSettingsColumn(QWidget* parent)
         connect(button, &QRadioButton::clicked, this, &TPelloraForm::PadTypeClick);
     }
     layout->addWidget(pads);
-
 
     auto* teams = new QGroupBox(QStringLiteral("Team Colors"), column);
     auto* teamsLayout = new QHBoxLayout(teams);
@@ -182,7 +182,8 @@ QWidget* TPelloraForm::BuildSettingsColumn(QWidget* parent)
     auto* colours = new QGroupBox(QStringLiteral("Event Colors"), column);
     auto* coloursLayout = new QFormLayout(colours);
     coloursLayout->setVerticalSpacing(2);
-    static const char* const names[] = {"colorUnarmed", "colorPrearm", "colorArmed", "colorCollecting", "colorCollected"};
+    static const char* const names[] = {"colorUnarmed", "colorPrearm", "colorArmed", "colorCollecting",
+                                        "colorCollected"};
     static const char* const captions[] = {"Unarmed", "Adjust seats", "Armed", "Collecting", "Collected"};
     for (int i = 0; i < TOTAL_EVENT_COLORS; ++i) {
         eventColors[i] = new TLiteFMColorBox(QLatin1String(names[i]), colours);
@@ -259,7 +260,8 @@ QWidget* TPelloraForm::BuildDebugPage()
     debugMemo->setReadOnly(true);
     debugVariables = new QListWidget(page);
     debugVariables->setObjectName(QStringLiteral("Variables"));
-    debugVariables->addItems({"sw UP", "Armed", "Obsrv", "Obsrvd", "pMask", "wPMask", "lMask", "Ports", "LastP", "Pullup"});
+    debugVariables->addItems(
+        {"sw UP", "Armed", "Obsrv", "Obsrvd", "pMask", "wPMask", "lMask", "Ports", "LastP", "Pullup"});
     auto* one = new QPushButton(QStringLiteral(">>"), page);
     auto* all = new QPushButton(QStringLiteral("ALL"), page);
     auto* flash = new QPushButton(QStringLiteral("Flash Firmware"), page);
@@ -288,11 +290,13 @@ void TPelloraForm::UpdateTeamColors()
         if (fSeats)
             fSeats->GetSeats(team).SetImageColor(colours[team - 1]);
         fNamePanels[team - 1]->setStyleSheet(
-            QStringLiteral("color: %1; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:0.15 #202020, "
-                           "stop:1 #000000); font-weight: bold;")
+            QStringLiteral(
+                "color: %1; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:0.15 #202020, "
+                "stop:1 #000000); font-weight: bold;")
                 .arg(c));
         fOrderPanels[team - 1]->setStyleSheet(
-            QStringLiteral("#order%2Panel { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #000000, stop:1 %1); }")
+            QStringLiteral(
+                "#order%2Panel { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #000000, stop:1 %1); }")
                 .arg(c)
                 .arg(team));
         for (QLabel* label : orderLabels[team - 1])

@@ -26,9 +26,9 @@ enum TStateMachine : quint8 {
 };
 
 constexpr int FM_TEAMS = 2;
-constexpr int FM_PADS = 3;            // pads per string
+constexpr int FM_PADS = 3; // pads per string
 constexpr int FM_SEATS = FM_TEAMS * FM_PADS;
-constexpr int FM_MAX_JUMPS = 4;       // the most jumps the box collects
+constexpr int FM_MAX_JUMPS = 4; // the most jumps the box collects
 constexpr int JUMP_TIMER_INTERVAL = 5000;
 constexpr int FLASH_TIMER_INTERVAL = 250;
 

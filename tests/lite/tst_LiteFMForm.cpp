@@ -18,11 +18,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QScreen>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -143,11 +143,12 @@ void tst_LiteFMForm::firstStartWithoutSettingsFile()
 
 void tst_LiteFMForm::settingsFileRoundTrip()
 {
-    fFolder->WriteFile("tst_LiteFMForm.ini", "[WindowSizeAndPosition]\r\nTop=20\r\nLeft=30\r\nWidth=900\r\nHeight=500\r\n"
-                                             "[Pads]\r\nType=1\r\n[Color]\r\nTeam_1=255\r\nTeam_2=1193046\r\n"
-                                             "Armed=65280\r\n[Options]\r\nTimeToAdjustSeatsCB=4\r\nClicksToDisable=5\r\n"
-                                             "TimeToDisableSeatsCB=0\r\nBeepFromBox=0\r\nBeepFromBoxVolume=7\r\n"
-                                             "LockPrejump=0\r\n[Sound]\r\nJump=0\r\nJumpCB=bongos.wav\r\n");
+    fFolder->WriteFile("tst_LiteFMForm.ini",
+                       "[WindowSizeAndPosition]\r\nTop=20\r\nLeft=30\r\nWidth=900\r\nHeight=500\r\n"
+                       "[Pads]\r\nType=1\r\n[Color]\r\nTeam_1=255\r\nTeam_2=1193046\r\n"
+                       "Armed=65280\r\n[Options]\r\nTimeToAdjustSeatsCB=4\r\nClicksToDisable=5\r\n"
+                       "TimeToDisableSeatsCB=0\r\nBeepFromBox=0\r\nBeepFromBoxVolume=7\r\n"
+                       "LockPrejump=0\r\n[Sound]\r\nJump=0\r\nJumpCB=bongos.wav\r\n");
     Create();
     QCOMPARE(fForm->pos(), QPoint(30, 20));
     QCOMPARE(fForm->size(), QSize(900, 500));

@@ -94,7 +94,10 @@ void tst_LiteFMStateMachine::init()
     fDriver->SetSwitchInfoID(1);
     fDriver->SetSeatsOrderedLtoR(true, true, true, true); // the right-to-left case has its own test
     for (const char* name : {"HandleJump", "HandleSeatInfo", "HandleAllReseated"})
-        fDriver->SetCallBack(&fOwner, name, name[6] == 'J' ? cbJumpOccured : name[6] == 'S' ? cbSeatInfo : cbAllReseated);
+        fDriver->SetCallBack(&fOwner, name,
+                             name[6] == 'J'   ? cbJumpOccured
+                             : name[6] == 'S' ? cbSeatInfo
+                                              : cbAllReseated);
     fBox = FakeHid::Bus().AddBox(PID_CONSOLE_FM, L"FM1");
     fDriver->CheckAttachDetach();
     QVERIFY(fDriver->DeviceOpen());
@@ -312,9 +315,9 @@ void tst_LiteFMStateMachine::lastActiveSeatStaysOn()
 
 void tst_LiteFMStateMachine::sitDownClicksSwitchSeatOff()
 {
-    fMachine->SetPrearmInterval(3000); // stays in the prearm pause while the pads are worked
+    fMachine->SetPrearmInterval(3000);       // stays in the prearm pause while the pads are worked
     fMachine->SetDisableSeatInterval(60000); // the window of the clicks, long enough for a slow test run
-    Deliver(CMD_SEATINFO, 0x01, 0x00); // team 1 seat 1 stands, the others sit: unarmed
+    Deliver(CMD_SEATINFO, 0x01, 0x00);       // team 1 seat 1 stands, the others sit: unarmed
     QCOMPARE(fMachine->CurrentState(), smUnarmed);
     for (int click = 1; click <= 3; ++click) {
         Deliver(CMD_SEATINFO, 0x01, 0x00);
