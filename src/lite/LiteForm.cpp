@@ -359,7 +359,7 @@ QWidget* TPelloraForm::BuildConfigurePage()
     connect(fTeams, &QSlider::valueChanged, this, &TPelloraForm::TeamsChange);
     connect(fQuizzers, &QSlider::valueChanged, this, &TPelloraForm::QuizzersChange);
     grid->addWidget(TrackBarGroup(QStringLiteral("Teams"), fTeams), 0, 0);
-    grid->addWidget(TrackBarGroup(QStringLiteral("Quizzers"), fQuizzers), 1, 0);
+    grid->addWidget(TrackBarGroup(QStringLiteral("Quizzers"), fQuizzers), 0, 1);
 
     auto* clocks = new QGroupBox(QStringLiteral("Clocks"));
     auto* clockGrid = new QGridLayout(clocks);
@@ -372,7 +372,7 @@ QWidget* TPelloraForm::BuildConfigurePage()
     clockGrid->addWidget(fJumpTime, 0, 1);
     clockGrid->addWidget(new QLabel(QStringLiteral("Answer")), 1, 0);
     clockGrid->addWidget(fAnswerTime, 1, 1);
-    grid->addWidget(clocks, 0, 1, 2, 1);
+    grid->addWidget(clocks, 0, 2);
 
     auto* equipment = new QGroupBox(QStringLiteral("Equipment"));
     auto* equipmentLayout = new QVBoxLayout(equipment);
@@ -385,8 +385,8 @@ QWidget* TPelloraForm::BuildConfigurePage()
     connect(fOneManSeatTest, &QCheckBox::clicked, this, &TPelloraForm::OneManSeatTestClick);
     equipmentLayout->addWidget(PadArrangement);
     equipmentLayout->addWidget(fOneManSeatTest);
-    grid->addWidget(equipment, 2, 0, 1, 2);
-    grid->setRowStretch(3, 1);
+    grid->addWidget(equipment, 1, 0, 1, 3);
+    grid->setRowStretch(2, 1);
     return page;
 }
 

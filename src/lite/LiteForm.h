@@ -56,7 +56,7 @@ class TPelloraForm : public QMainWindow
 public:
     static constexpr int TOTAL_TEAMS = 4;
     static constexpr int HOLD_INTERVAL = 500; // ms the master key is held to re-arm
-    static constexpr int FORM_HEIGHT = 240;
+    static constexpr int FORM_HEIGHT = 215;
 
     explicit TPelloraForm(const TFormSetup& setup = TFormSetup(), QWidget* parent = nullptr);
     ~TPelloraForm() override;
