@@ -32,8 +32,11 @@ constexpr int BEEP_DURATION = 500;
 constexpr qint64 READ_BUFFER_SIZE = 64 * 1024;
 constexpr qint64 FILE_CHUNK_SIZE = 64 * 1024;
 
-QString CommandName(TCommand cmd) { return QString::fromLatin1(Commands[cmd].name); }
+QString CommandName(TCommand cmd)
+{
+    return QString::fromLatin1(Commands[cmd].name);
 }
+} // namespace
 
 TNetworkClient::TNetworkClient(QObject* owner, QLineEdit* hostEdit, QLineEdit* quizmasterEdit, QSpinBox* roomSpin,
                                QPushButton* connectButton, QPlainTextEdit* msgMemo, QListWidget* filterList,
@@ -124,9 +127,18 @@ void TNetworkClient::SetupClient()
     });
 }
 
-QString TNetworkClient::HostAddress() const { return fHostAddress->text(); }
-QString TNetworkClient::QuizmasterName() const { return fQuizmasterName->text(); }
-qint32 TNetworkClient::RoomNumber() const { return fRoomNumber->value(); }
+QString TNetworkClient::HostAddress() const
+{
+    return fHostAddress->text();
+}
+QString TNetworkClient::QuizmasterName() const
+{
+    return fQuizmasterName->text();
+}
+qint32 TNetworkClient::RoomNumber() const
+{
+    return fRoomNumber->value();
+}
 
 bool TNetworkClient::ConnectedStatus()
 {
@@ -233,8 +245,7 @@ void TNetworkClient::OnKeepAliveTimer()
         UpdateEnables(false);
         ConnectToServer();
         return;
-    case csDisconnected:
-        return;
+    case csDisconnected: return;
     }
 }
 
@@ -373,24 +384,17 @@ void TNetworkClient::SendCommandAndMessage(TCommand cmd, const QString& text)
     case cmdRoomAndQuizMaster:
         SendLine(head + QString::number(RoomNumber()) + COMMAND_DELIMITER + QuizmasterName() + COMMAND_DELIMITER);
         return;
-    case cmdMessage:
-        SendLine(head + SelectedRoomsText() + text);
-        return;
+    case cmdMessage: SendLine(head + SelectedRoomsText() + text); return;
     case cmdHelp:
-    case cmdHelpClr:
-        SendLine(head + text);
-        return;
+    case cmdHelpClr: SendLine(head + text); return;
     case cmdKeepAlive:
         if (fClient->state() != QAbstractSocket::ConnectedState)
             return;
         SendLine(head);
         AddLineToMemo(mfFlow, CommandName(cmdKeepAlive) + " sent.", true);
         return;
-    case cmdNonCommand:
-        AddLineToMemo(mfGeneral, text, true);
-        return;
-    default:
-        return;
+    case cmdNonCommand: AddLineToMemo(mfGeneral, text, true); return;
+    default: return;
     }
 }
 
@@ -429,8 +433,8 @@ void TNetworkClient::OnReadTimer()
         for (TRoomLineReader::TLineKind kind = fLineReader.Next(line);
              kind != TRoomLineReader::lkNone && closeCount == fCloseCount; kind = fLineReader.Next(line)) {
             if (kind == TRoomLineReader::lkTooLong)
-                ReportReadFailure(QString("Line from the server longer than %1 characters dropped.")
-                                      .arg(MAX_NETWORK_LINE_LENGTH));
+                ReportReadFailure(
+                    QString("Line from the server longer than %1 characters dropped.").arg(MAX_NETWORK_LINE_LENGTH));
             else
                 ProcessLine(line);
         }
@@ -456,32 +460,15 @@ void TNetworkClient::ProcessCommandAndMessage(TCommand cmd, const QString& messa
 {
     switch (cmd) {
     case cmdMessage:
-    case cmdSvrMsg:
-        ProcessMessage(cmd, message, fields);
-        return;
-    case cmdFriends:
-        ProcessFriends(fields);
-        return;
-    case cmdHelp:
-        ProcessHelp(fields);
-        return;
-    case cmdHelpClr:
-        ProcessHelpCleared();
-        return;
-    case cmdKeepAliveACK:
-        AddLineToMemo(mfFlow, CommandName(cmdKeepAliveACK) + " received.", true);
-        return;
-    case cmdRoomInUse:
-        ProcessRoomInUse();
-        return;
-    case cmdError:
-        ProcessError(message);
-        return;
-    case cmdNonCommand:
-        AddLineToMemo(mfGeneral, message, true);
-        return;
-    default:
-        return;
+    case cmdSvrMsg: ProcessMessage(cmd, message, fields); return;
+    case cmdFriends: ProcessFriends(fields); return;
+    case cmdHelp: ProcessHelp(fields); return;
+    case cmdHelpClr: ProcessHelpCleared(); return;
+    case cmdKeepAliveACK: AddLineToMemo(mfFlow, CommandName(cmdKeepAliveACK) + " received.", true); return;
+    case cmdRoomInUse: ProcessRoomInUse(); return;
+    case cmdError: ProcessError(message); return;
+    case cmdNonCommand: AddLineToMemo(mfGeneral, message, true); return;
+    default: return;
     }
 }
 

@@ -47,7 +47,7 @@ public:
     qint32 RoomNumber() const;
     bool ConnectedStatus();
     TConnectState ConnectState() const { return fConnectState; }
-    qint32 HelpRequestRoom() const { return fHelpRoom; }   // the indicator's tag: 0 when none
+    qint32 HelpRequestRoom() const { return fHelpRoom; } // the indicator's tag: 0 when none
     // The port is a setting beside the address edit; NETWORK_MESSAGE_PORT unless changed.
     quint16 ServerPort() const { return fServerPort; }
     void SetServerPort(quint16 port) { fServerPort = port; }
@@ -109,10 +109,10 @@ private:
     QTimer* fMsgFlashTimer = nullptr;
     qint32 fFlashingCount = 0;
 
-    qint32 fHelpRoom = 0;                 // room of a pending help request, 0 when none
-    QTimer* fConnectTimeout = nullptr;    // gives up a connect attempt after TIME_TO_CONNECT
-    bool fConnectAttemptActive = false;   // one attempt at a time on the one socket
-    quint32 fCloseCount = 0;              // counts our closes, so a read pass stops after one
+    qint32 fHelpRoom = 0;               // room of a pending help request, 0 when none
+    QTimer* fConnectTimeout = nullptr;  // gives up a connect attempt after TIME_TO_CONNECT
+    bool fConnectAttemptActive = false; // one attempt at a time on the one socket
+    quint32 fCloseCount = 0;            // counts our closes, so a read pass stops after one
     quint16 fServerPort = NETWORK_MESSAGE_PORT;
     TRoomLineReader fLineReader;
     TNetworkClientHooks fDefaultHooks;

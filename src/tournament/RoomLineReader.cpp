@@ -18,7 +18,7 @@ TRoomLineReader::TLineKind TRoomLineReader::Next(QByteArray& line)
     line.clear();
     const qsizetype end = fBuffer.indexOf('\n');
     if (end < 0) {
-        if (fBuffer.size() <= fMaxLength + 1)   // room for the CR of a line at the bound
+        if (fBuffer.size() <= fMaxLength + 1) // room for the CR of a line at the bound
             return lkNone;
         fBuffer.clear();
         fDiscarding = true;

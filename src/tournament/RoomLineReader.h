@@ -21,5 +21,5 @@ public:
 private:
     qsizetype fMaxLength;
     QByteArray fBuffer;
-    bool fDiscarding = false;   // inside an over-long line that was already reported
+    bool fDiscarding = false; // inside an over-long line that was already reported
 };

@@ -78,7 +78,7 @@ QByteArray EncodeNetworkLine(const QString& line)
     for (qsizetype i = 0; i < line.size(); ++i) {
         const QChar c = line.at(i);
         if (c.isHighSurrogate() && i + 1 < line.size() && line.at(i + 1).isLowSurrogate())
-            ++i;   // one character, one '?'
+            ++i; // one character, one '?'
         bytes.append(c.unicode() < 0x80 ? char(c.unicode()) : '?');
     }
     bytes.append("\r\n");

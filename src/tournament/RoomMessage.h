@@ -10,17 +10,17 @@
 // delimiter, "~"-terminated fields and then the message text.
 
 constexpr quint16 NETWORK_MESSAGE_PORT = 6000;
-constexpr int TIME_TO_CONNECT = 2500;            // ms before a connect attempt is given up
-constexpr int TIME_BETWEEN_READ_ATTEMPTS = 100;  // ms
-constexpr int TIME_BETWEEN_KEEPALIVES = 2000;    // ms
+constexpr int TIME_TO_CONNECT = 2500;           // ms before a connect attempt is given up
+constexpr int TIME_BETWEEN_READ_ATTEMPTS = 100; // ms
+constexpr int TIME_BETWEEN_KEEPALIVES = 2000;   // ms
 inline constexpr char COMMAND_DELIMITER = '~';
 constexpr int MAX_MSG_LINES_TO_KEEP = 500;
-constexpr TColor COLOR_ALERT = 255;              // red
-constexpr TColor COLOR_MSG = 0xFF0000;           // blue
+constexpr TColor COLOR_ALERT = 255;    // red
+constexpr TColor COLOR_MSG = 0xFF0000; // blue
 inline constexpr char MSG_FLASH_CHAR[] = "M";
 constexpr int MSG_FLASH_TIMES = 5;
 constexpr int ALERT_FLASH_TIMES = 5;
-constexpr int MSG_FLASH_INTERVAL = 750;          // ms
+constexpr int MSG_FLASH_INTERVAL = 750; // ms
 inline constexpr char NETWORK_DEFAULT_ADDRESS[] = "192.168.1.100";
 
 // The server is outside this system: a line longer than this is dropped rather than buffered

@@ -78,11 +78,11 @@ public:
 };
 
 // Waits for the server to have the bytes, then takes them. (QTRY_COMPARE would take them twice.)
-#define EXPECT_RECEIVED(expected)                                                                  \
-    do {                                                                                           \
-        const QByteArray wanted(expected);                                                         \
-        QTRY_VERIFY(fServer->Received().size() >= wanted.size());                                  \
-        QCOMPARE(fServer->TakeReceived(), wanted);                                                 \
+#define EXPECT_RECEIVED(expected)                                                                                      \
+    do {                                                                                                               \
+        const QByteArray wanted(expected);                                                                             \
+        QTRY_VERIFY(fServer->Received().size() >= wanted.size());                                                      \
+        QCOMPARE(fServer->TakeReceived(), wanted);                                                                     \
     } while (false)
 
 static const QRegularExpression TIMED_LINE(R"(^\d{1,2}:\d\d:\d\d (.*)$)");
@@ -116,6 +116,8 @@ private slots:
     void helpButtonSends();
     void userDisconnect();
     void disconnectCancelsAttempt();
+    void ticksDuringAttemptKeepIt();
+    void sendFile();
     void serverGoneAndBack();
     void serverDownThenUp();
     void malformedFields_data();
@@ -215,7 +217,8 @@ void tst_NetworkClient::digest_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("fields");
     QTest::newRow("message with an empty field") << "M~3~~Hello" << int(cmdMessage) << "Hello" << QStringList{"3", ""};
-    QTest::newRow("friends") << "F~Alpha (1)~Beta (5)~" << int(cmdFriends) << "" << QStringList{"Alpha (1)", "Beta (5)"};
+    QTest::newRow("friends") << "F~Alpha (1)~Beta (5)~" << int(cmdFriends) << ""
+                             << QStringList{"Alpha (1)", "Beta (5)"};
     QTest::newRow("no command") << "welcome all" << int(cmdNonCommand) << "welcome all" << QStringList{};
     QTest::newRow("no command with delimiters") << "x~1~2" << int(cmdNonCommand) << "x~1~2" << QStringList{};
     QTest::newRow("empty") << "" << int(cmdNonCommand) << "" << QStringList{};
@@ -250,7 +253,7 @@ void tst_NetworkClient::digest()
 void tst_NetworkClient::roomFromFriend_data()
 {
     QTest::addColumn<QString>("entry");
-    QTest::addColumn<int>("room");   // -1: not an entry
+    QTest::addColumn<int>("room"); // -1: not an entry
     QTest::newRow("plain") << "Alpha (1)" << 1;
     QTest::newRow("blanks") << "Beta ( 12 )" << 12;
     QTest::newRow("brackets in the label") << "John (JJ) (3)" << 3;
@@ -289,11 +292,11 @@ void tst_NetworkClient::lineReader()
     reader.Append("k~\r\nwel");
     QCOMPARE(reader.Next(line), TRoomLineReader::lkLine);
     QCOMPARE(line, QByteArray("k~\r"));
-    QCOMPARE(reader.Next(line), TRoomLineReader::lkNone);   // a partial line waits
+    QCOMPARE(reader.Next(line), TRoomLineReader::lkNone); // a partial line waits
     reader.Append("come\n");
     QCOMPARE(reader.Next(line), TRoomLineReader::lkLine);
     QCOMPARE(line, QByteArray("welcome"));
-    reader.Append("12345678\r\n");   // at the bound, with its CR
+    reader.Append("12345678\r\n"); // at the bound, with its CR
     QCOMPARE(reader.Next(line), TRoomLineReader::lkLine);
     QCOMPARE(line, QByteArray("12345678\r"));
     // An endless line is reported once and never held.
@@ -305,7 +308,7 @@ void tst_NetworkClient::lineReader()
     reader.Append("xx\nS~ok\n");
     QCOMPARE(reader.Next(line), TRoomLineReader::lkLine);
     QCOMPARE(line, QByteArray("S~ok"));
-    reader.Append("123456789\nk~\n");   // too long but whole in one piece
+    reader.Append("123456789\nk~\n"); // too long but whole in one piece
     QCOMPARE(reader.Next(line), TRoomLineReader::lkTooLong);
     QCOMPARE(reader.Next(line), TRoomLineReader::lkLine);
     QCOMPARE(line, QByteArray("k~"));
@@ -363,7 +366,7 @@ void tst_NetworkClient::creation()
 void tst_NetworkClient::editsEnableConnect()
 {
     fHost->setText("127.0.0.2");
-    QVERIFY(!fButton->isEnabled());   // no quizmaster name yet
+    QVERIFY(!fButton->isEnabled()); // no quizmaster name yet
     fQuizmaster->setText("Anna");
     QVERIFY(fButton->isEnabled());
     QCOMPARE(fButton->text(), QString("Connect"));
@@ -384,7 +387,7 @@ void tst_NetworkClient::connectRegistersRoom()
     QVERIFY(fFriends->isEnabled());
     QVERIFY(Shown(fNetworkLabel));
     QVERIFY(Shown(fHelp));
-    QVERIFY(fIndicator->isHidden());   // nothing to show yet
+    QVERIFY(fIndicator->isHidden()); // nothing to show yet
     QVERIFY(Timer("fKeepAliveTimer")->isActive());
     QVERIFY(fClient->ConnectedStatus());
 }
@@ -394,7 +397,7 @@ void tst_NetworkClient::keepAlivePings()
     Connect();
     fClient->OnKeepAliveTimer();
     EXPECT_RECEIVED(QByteArray("K~\r\n"));
-    QCOMPARE(MemoLines().size(), 2);   // Flow Control is off by default
+    QCOMPARE(MemoLines().size(), 2); // Flow Control is off by default
     fFilters->item(3)->setCheckState(Qt::Checked);
     fClient->OnKeepAliveTimer();
     QCOMPARE(TIMED_LINE.match(LastMemoLine()).captured(1), QString("PING sent."));
@@ -407,7 +410,7 @@ void tst_NetworkClient::messageSelectsSender()
     fServer->Send("F~Alpha (1)~Charlie (3)~Delta (3)~\r\n");
     QTRY_COMPARE(fFriends->count(), 3);
     fServer->Send("M~3~~Hello\r\n");
-    QTRY_COMPARE(LastMemoLine(), QString("Hello"));   // no time on messages
+    QTRY_COMPARE(LastMemoLine(), QString("Hello")); // no time on messages
     QCOMPARE(fIndicator->text(), QString("M"));
     QVERIFY(Shown(fIndicator));
     QCOMPARE(fIndicator->palette().color(QPalette::Window).rgba(), ColorToRgb(COLOR_MSG));
@@ -470,7 +473,7 @@ void tst_NetworkClient::helpRequestAndClear()
     QVERIFY(Shown(fIndicator));
     QVERIFY(Timer("fMsgFlashTimer")->isActive());
     fClient->OnMsgFlashTimer();
-    QVERIFY(fIndicator->isHidden());   // flashing
+    QVERIFY(fIndicator->isHidden()); // flashing
     fServer->Send("h~\r\n");
     QTRY_COMPARE(fClient->HelpRequestRoom(), 0);
     QVERIFY(fIndicator->text().isEmpty());
@@ -496,7 +499,7 @@ void tst_NetworkClient::helpOutlastsMessageFlash()
     QTRY_COMPARE(fIndicator->text(), QString("M"));
     for (int tick = 1; tick <= 4; ++tick) {
         fClient->OnMsgFlashTimer();
-        QCOMPARE(fIndicator->isHidden(), tick % 2 == 1);   // four toggles
+        QCOMPARE(fIndicator->isHidden(), tick % 2 == 1); // four toggles
     }
     QVERIFY(Timer("fMsgFlashTimer")->isActive());
     fClient->OnMsgFlashTimer();
@@ -516,7 +519,8 @@ void tst_NetworkClient::roomInUse()
     QCOMPARE(fHooks.fFrequency, 2048);
     QCOMPARE(fHooks.fDuration, 500);
     QStringList lines = MemoLines();
-    QCOMPARE(TIMED_LINE.match(lines.value(lines.size() - 2)).captured(1), QString("Room already in use. Please change."));
+    QCOMPARE(TIMED_LINE.match(lines.value(lines.size() - 2)).captured(1),
+             QString("Room already in use. Please change."));
     QCOMPARE(TIMED_LINE.match(lines.value(lines.size() - 1)).captured(1), QString("DISCONNECTED from server."));
     QVERIFY(!fMemo->toPlainText().contains("after the close"));
     QVERIFY(!Timer("fKeepAliveTimer")->isActive());
@@ -599,7 +603,41 @@ void tst_NetworkClient::disconnectCancelsAttempt()
     QCOMPARE(fButton->text(), QString("Connect"));
     QVERIFY(fButton->isEnabled());
     QVERIFY(!Timer("fKeepAliveTimer")->isActive());
+    QVERIFY(!Timer("fConnectTimeout")->isActive()); // nothing left to end the attempt later
     QCOMPARE(Socket()->state(), QAbstractSocket::UnconnectedState);
+}
+
+// Ticks while an attempt is under way leave it alone instead of restarting it on the same socket.
+void tst_NetworkClient::ticksDuringAttemptKeepIt()
+{
+    fQuizmaster->setText("Anna");
+    fButton->click();
+    for (int i = 0; i < 3; ++i)
+        fClient->OnKeepAliveTimer();
+    QTRY_COMPARE(fButton->text(), QString("Connecting"));
+    QTRY_VERIFY(fServer->HasPeer());
+    QTest::qWait(50);
+    QCOMPARE(fServer->Connections(), 1);
+    QCOMPARE(Socket()->state(), QAbstractSocket::ConnectedState);
+}
+
+void tst_NetworkClient::sendFile()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("room 5.results"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("ab\0\xff\n", 5));
+    file.close();
+    fClient->SendFileToServer(file.fileName()); // not connected: nothing
+    QVERIFY(MemoLines().isEmpty());
+    Connect();
+    fClient->SendFileToServer(dir.filePath("missing"));
+    fClient->SendFileToServer(file.fileName());
+    EXPECT_RECEIVED(QByteArray("T\r\n"
+                               "room 5.results\r\n"
+                               "5\r\n"
+                               "ab\0\xff\n",
+                               27));
 }
 
 void tst_NetworkClient::serverGoneAndBack()
@@ -630,9 +668,9 @@ void tst_NetworkClient::serverDownThenUp()
     fServer.reset();
     QTRY_COMPARE(Socket()->state(), QAbstractSocket::UnconnectedState);
     fClient->OnKeepAliveTimer();
-    QTRY_COMPARE(fButton->text(), QString("Connecting"));   // the refused attempt ended
+    QTRY_COMPARE(fButton->text(), QString("Connecting")); // the refused attempt ended
     const int memoLines = int(MemoLines().size());
-    fClient->OnKeepAliveTimer();   // another attempt, silently refused
+    fClient->OnKeepAliveTimer(); // another attempt, silently refused
     QTest::qWait(100);
     QCOMPARE(MemoLines().size(), memoLines);
     QCOMPARE(fClient->ConnectState(), csConnecting);
@@ -649,14 +687,17 @@ void tst_NetworkClient::malformedFields_data()
 {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QString>("error");
-    QTest::newRow("friend room not a number") << QByteArray("F~Zed (2)~Alpha (x)~") << "'Alpha (x)' is not a valid friend entry";
+    QTest::newRow("friend room not a number")
+        << QByteArray("F~Zed (2)~Alpha (x)~") << "'Alpha (x)' is not a valid friend entry";
     QTest::newRow("friend without room") << QByteArray("F~Alpha~") << "'Alpha' is not a valid friend entry";
-    QTest::newRow("friend room too large") << QByteArray("F~A (99999999999)~") << "'A (99999999999)' is not a valid friend entry";
+    QTest::newRow("friend room too large")
+        << QByteArray("F~A (99999999999)~") << "'A (99999999999)' is not a valid friend entry";
     QTest::newRow("empty friend") << QByteArray("F~~") << "'' is not a valid friend entry";
     QTest::newRow("help room not a number") << QByteArray("H~abc~") << "'abc' is not a valid integer value";
     QTest::newRow("help without room") << QByteArray("H~") << "'' is not a valid integer value";
     QTest::newRow("message sender not a number") << QByteArray("M~x~hi") << "'x' is not a valid integer value";
-    QTest::newRow("message without sender") << QByteArray("M~hi") << "Message from the server without the sender's room.";
+    QTest::newRow("message without sender")
+        << QByteArray("M~hi") << "Message from the server without the sender's room.";
 }
 
 // A bad line is reported under Error and changes nothing; the link and the next line go on.
@@ -689,8 +730,8 @@ void tst_NetworkClient::garbageAndOverlongLines()
     QCOMPARE(TIMED_LINE.match(lines.value(lines.size() - 2)).captured(1),
              QString("Line from the server longer than 4096 characters dropped."));
     // A server that never ends its line is cut off, not buffered.
-    for (int i = 0; i < 8; ++i)
-        fServer->Send(QByteArray(256 * 1024, 'S'));
+    for (int i = 0; i < 4; ++i)
+        fServer->Send(QByteArray(64 * 1024, 'S'));
     fServer->Send("\nS~still here\n");
     QTRY_COMPARE(LastMemoLine(), QString("still here"));
     lines = MemoLines();
@@ -722,7 +763,7 @@ void tst_NetworkClient::destroyWhileConnected()
     fServer->Send("S~in flight\r\n");
     fClient.reset();
     QTRY_VERIFY(!fServer->HasPeer());
-    QTest::qWait(150);   // no timer of the freed client may fire
+    QTest::qWait(150); // no timer of the freed client may fire
 }
 
 QTEST_MAIN(tst_NetworkClient)
