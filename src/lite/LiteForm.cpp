@@ -473,8 +473,9 @@ void TPelloraForm::ReadSettings()
     fJumpClock->setChecked(ini.ReadBool(CLOCKS_SECTION, QStringLiteral("JumpClock"), true));
     fJumpTime->setValue(ini.ReadInteger(CLOCKS_SECTION, QStringLiteral("JumpClockTime"), 5));
     fAnswerTime->setValue(ini.ReadInteger(CLOCKS_SECTION, QStringLiteral("AnswerClockTime"), 30));
+    // Brought into the group's range as the other controls bring their values into theirs.
     const int tweak = ini.ReadInteger(TWEAKS_SECTION, QStringLiteral("Pullups"), 0);
-    fHardwareTweak->button(tweak >= 0 && tweak <= 2 ? tweak : 0)->setChecked(true);
+    fHardwareTweak->button(qBound(0, tweak, 2))->setChecked(true);
 }
 
 void TPelloraForm::ApplySettingsToDriver()
@@ -504,7 +505,7 @@ void TPelloraForm::WriteSettings() const
 
 void TPelloraForm::TeamsChange()
 {
-    if (inInit)
+    if (inInit || !fJumpseats)
         return;
     fJumpseats->SetTotalTeams(fTeams->value());
     AdjustComponentPlacement(false);
@@ -512,7 +513,7 @@ void TPelloraForm::TeamsChange()
 
 void TPelloraForm::QuizzersChange()
 {
-    if (inInit)
+    if (inInit || !fJumpseats)
         return;
     if (fJumpseats->GetPadsPerString() < fQuizzers->value()) {
         TDialogs::MessageDlg(QStringLiteral("You have chosen a team composition that has more quizzers than the selected "
@@ -528,7 +529,7 @@ void TPelloraForm::QuizzersChange()
 
 void TPelloraForm::PadArrangementChange()
 {
-    if (inInit || PadArrangement->currentIndex() < 0)
+    if (inInit || !fJumpseats || PadArrangement->currentIndex() < 0)
         return;
     const int remembered = fJumpseats->GetSwitchInfoIndex();
     fJumpseats->SetSwitchInfoIndex(PadArrangement->currentIndex());
@@ -547,7 +548,7 @@ void TPelloraForm::PadArrangementChange()
 
 void TPelloraForm::HardwareTweakClick()
 {
-    if (inInit)
+    if (inInit || !fJumpseats)
         return;
     fJumpseats->SetPullupTweak(fHardwareTweak->checkedId());
     SetToUnarmedState();
@@ -561,6 +562,8 @@ void TPelloraForm::JumpClockClick()
 
 void TPelloraForm::MaskClick()
 {
+    if (!fJumpseats)
+        return;
     SetToUnarmedState();
     armBtn->setEnabled(AnyMasks());
     if (armBtn->isEnabled())

@@ -55,6 +55,7 @@ private slots:
     void seatMaskBytes();
     void rightToLeftLamps();
     void seatTestSpeaksSeat();
+    void armingEndsSeatTest();
     void virtualSeats();
     void deviceNotices();
     void flashMessages();
@@ -255,8 +256,8 @@ void tst_LiteForm::settingsRoundTrip()
         QVERIFY2(written.contains(line), line);
 }
 
-// Values no control can hold are brought into the controls' ranges; an unknown equipment ID
-// falls back to the first row.
+// Values no control can hold are brought into the controls' ranges (the tweak group's too); an
+// unknown equipment ID falls back to the first row.
 void tst_LiteForm::settingsOutOfRange()
 {
     folder->WriteFile(TPelloraForm::SettingsFileName().mid(folder->Path().size()),
@@ -268,7 +269,7 @@ void tst_LiteForm::settingsOutOfRange()
     QCOMPARE(form->Driver()->GetSeatsPerTeam(), 3);
     QCOMPARE(Child<QSpinBox>("JumpClockTime")->value(), 99);
     QCOMPARE(Child<QSpinBox>("AnswerClockTime")->value(), 1);
-    QCOMPARE(form->Driver()->GetPullupTweak(), 0);
+    QCOMPARE(form->Driver()->GetPullupTweak(), 2);
 }
 
 // --- layout -----------------------------------------------------------------------------------
@@ -626,12 +627,34 @@ void tst_LiteForm::seatTestSpeaksSeat()
     Deliver(QByteArray::fromHex("8304000000"));
     Deliver(QByteArray::fromHex("8300000000"));
     QCOMPARE(Played().size(), 2);
-    // Arming or a detached box ends the test.
+    // A detached box ends the test.
     test->click();
     FakeHid::Bus().Unplug(box);
     form->Driver()->CheckAttachDetach();
     QVERIFY(!test->isChecked());
     QVERIFY(Arm()->isEnabled());
+}
+
+// A switch clicked during the seat test gives the ARM button back; arming then ends the test
+// and the window and the box agree that the seats are armed.
+void tst_LiteForm::armingEndsSeatTest()
+{
+    MakeForm();
+    OpenBox();
+    auto* test = Child<QCheckBox>("OneManSeatTest");
+    test->click();
+    QTest::mouseClick(Switch(1, 1), Qt::LeftButton);
+    QVERIFY(test->isChecked());
+    QVERIFY(Arm()->isEnabled());
+    QTest::keyPress(form.get(), Qt::Key_Space);
+    FakeHid::Bus().ClearWritten(box);
+    QTest::keyRelease(form.get(), Qt::Key_Space);
+    QVERIFY(!test->isChecked());
+    QCOMPARE(form->OperatingState(), osArmed);
+    QCOMPARE(ArmCaption(), QStringLiteral("Tap for CLOCK ** ARMED **"));
+    QVERIFY(Arm()->isEnabled());
+    QCOMPARE(Commands().last(), CMD_ARMSEATS);
+    QVERIFY(!Commands().contains(CMD_UNARMSEATS));
 }
 
 void tst_LiteForm::virtualSeats()
