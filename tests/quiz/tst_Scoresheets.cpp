@@ -386,6 +386,9 @@ void tst_Scoresheets::loadOrCreate()
     // back to the first: both sheets are there, and saving no longer drops room 2
     QVERIFY(store.LoadOrCreate(fall));
     QCOMPARE(Keys(store), (QStringList{"1/1", "2/2"}));
+    // a match taken up from a loaded store keeps its resume file in the program folder
+    QCOMPARE(store.TransferStoredEventsToCurrentScoresheet(2, 2).ResumeFileName(),
+             folder.File(QStringLiteral("Varnek.resume")));
     QVERIFY(store.SaveToFile());
     store.Clear();
     store.LoadFromFile();
