@@ -42,7 +42,7 @@ TNetworkClient::TNetworkClient(QObject* owner, QLineEdit* hostEdit, QLineEdit* q
                                QPushButton* connectButton, QPlainTextEdit* msgMemo, QListWidget* filterList,
                                QListWidget* friendsList, QLineEdit* msgEdit, QToolButton* helpButton,
                                QLabel* helpOrMsgLabel, QLabel* networkAttachedLabel, TNetworkClientHooks* hooks)
-    : QObject(nullptr), fOwner(owner), fHostAddress(hostEdit), fRoomNumber(roomSpin), fQuizmasterName(quizmasterEdit),
+    : QObject(owner), fHostAddress(hostEdit), fRoomNumber(roomSpin), fQuizmasterName(quizmasterEdit),
       fConnectButton(connectButton), fMsgMemo(msgMemo), fMsgFilterList(filterList), fMsgEdit(msgEdit),
       fMsgFriends(friendsList), fHelpButton(helpButton), fNetworkAttachedLabel(networkAttachedLabel),
       fHelpOrMsgLabel(helpOrMsgLabel), fHooks(hooks ? hooks : &fDefaultHooks)
@@ -111,7 +111,7 @@ void TNetworkClient::SetupClient()
 {
     fClient = new QTcpSocket(this);
     fClient->setReadBufferSize(READ_BUFFER_SIZE);
-    // The connected event does nothing: the keep-alive tick notices the link.
+    // A made connection only ends the attempt: the window hears of the link at the next keep-alive tick.
     connect(fClient, &QTcpSocket::connected, this, &TNetworkClient::EndConnectAttempt);
     connect(fClient, &QTcpSocket::errorOccurred, this, [this] {
         if (fConnectAttemptActive && fClient->state() != QAbstractSocket::ConnectedState)

@@ -22,11 +22,13 @@ enum TGuiUpdate : quint8 { guiConnecting };
 
 // The match program's client of the room server, bound to the Networking page of the main
 // window. Everything runs on the UI thread: the connect is the socket's own asynchronous
-// one, and the window learns that the link stands from the keep-alive tick, as before.
+// one, and the window learns that the link stands at the next keep-alive tick.
 class TNetworkClient : public QObject
 {
     Q_OBJECT
 public:
+    // The owner (the main window) is the client's parent. The controls stay the window's: the
+    // destructor frees only the socket and the timers, so it may run after the controls are gone.
     TNetworkClient(QObject* owner, QLineEdit* hostEdit, QLineEdit* quizmasterEdit, QSpinBox* roomSpin,
                    QPushButton* connectButton, QPlainTextEdit* msgMemo, QListWidget* filterList,
                    QListWidget* friendsList, QLineEdit* msgEdit, QToolButton* helpButton, QLabel* helpOrMsgLabel,
@@ -89,7 +91,6 @@ private:
     QString SelectedRoomsText() const;
     int MemoLineCount() const;
 
-    QObject* fOwner;
     QTcpSocket* fClient = nullptr;
     QLineEdit* fHostAddress;
     QSpinBox* fRoomNumber;

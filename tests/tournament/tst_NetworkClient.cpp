@@ -125,6 +125,7 @@ private slots:
     void garbageAndOverlongLines();
     void memoKeepsLast500();
     void destroyWhileConnected();
+    void windowFreesClient();
 
 private:
     void Connect();
@@ -764,6 +765,16 @@ void tst_NetworkClient::destroyWhileConnected()
     fClient.reset();
     QTRY_VERIFY(!fServer->HasPeer());
     QTest::qWait(150); // no timer of the freed client may fire
+}
+
+// The window frees its children in order, so the controls go before the client it owns.
+void tst_NetworkClient::windowFreesClient()
+{
+    Connect();
+    QPointer<TNetworkClient> client = fClient.release();
+    fWindow.reset();
+    QVERIFY(client.isNull());
+    QTRY_VERIFY(!fServer->HasPeer());
 }
 
 QTEST_MAIN(tst_NetworkClient)
