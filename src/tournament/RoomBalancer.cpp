@@ -1,6 +1,7 @@
 #include "tournament/RoomBalancer.h"
 #include "tournament/QuizSchedule.h"
 #include <algorithm>
+#include <limits>
 
 // The overall score is
 //   sum over teams 1..lTeams and rooms of the cost of being in the room more or fewer times than the
@@ -70,7 +71,8 @@ quint64 TRoomBalancer::KeyOf(const std::array<qint32, 5>& t)
 {
     std::array<quint64, 4> codes{};
     qint32 count = 0;
-    for (qint32 p = 1; p <= fPositions; ++p) {
+    const qint32 positions = std::min(fPositions, qint32(codes.size())); // a match seats at most four teams
+    for (qint32 p = 1; p <= positions; ++p) {
         if (t[size_t(p)] <= 0)
             continue;
         const auto [it, added] = fSetMember.try_emplace(t[size_t(p)], qint32(fSetMember.size()) + 1);
@@ -78,7 +80,10 @@ quint64 TRoomBalancer::KeyOf(const std::array<qint32, 5>& t)
         if (std::find(codes.begin(), codes.begin() + count, code) == codes.begin() + count)
             codes[size_t(count++)] = code;
     }
-    std::sort(codes.begin(), codes.begin() + count);
+    // Unused entries sort to the end; sorting the whole array keeps the length fixed, which
+    // also spares GCC's bounds warning on a variable-length sort of a four-entry array.
+    std::fill(codes.begin() + count, codes.end(), std::numeric_limits<quint64>::max());
+    std::sort(codes.begin(), codes.end());
     return KeyOfCodes(codes, count, (1u << count) - 1);
 }
 
