@@ -11,6 +11,7 @@ void TTeamVisual::Create(QWidget* background, const TLEDs& leds, const TSwitches
     fBackground = background;
     fLEDs = leds;
     fSWs = switches;
+    fHeight = background->height();
     fTotalSeats = TEAM_VISUAL_SEATS;
     fBackground->hide();
 }

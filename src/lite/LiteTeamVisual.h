@@ -47,7 +47,7 @@ private:
 
     qint32 fTop = 0;
     qint32 fLeft = 0;
-    qint32 fHeight = 0; // kept with the others; the panel's height never changes
+    qint32 fHeight = 0; // the height at creation; nothing changes it
     qint32 fWidth = 0;
     bool fVisible = false;
     qint32 fTotalSeats = TEAM_VISUAL_SEATS;
