@@ -366,7 +366,8 @@ void tst_NetworkClient::creation()
 
 void tst_NetworkClient::editsEnableConnect()
 {
-    fHost->setText("127.0.0.2");
+    fHost->clear();
+    fHost->setText("127.0.0.1");
     QVERIFY(!fButton->isEnabled()); // no quizmaster name yet
     fQuizmaster->setText("Anna");
     QVERIFY(fButton->isEnabled());
