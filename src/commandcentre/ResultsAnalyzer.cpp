@@ -1,0 +1,391 @@
+#include "commandcentre/ResultsAnalyzer.h"
+#include "common/PelloraError.h"
+#include "tournament/ScheduleMatches.h"
+#include "tournament/TourneyChurches.h"
+#include "tournament/TourneyQuizzers.h"
+#include "tournament/TourneyTeams.h"
+#include <algorithm>
+#include <memory>
+
+TResultsAnalyzer* gResultsAnalyzer = nullptr;
+
+namespace {
+
+const char* const TooManyTeams = "The results hold more than 200 teams; they cannot be analysed.";
+const char* const TooManyQuizzers = "The results hold more than 1000 quizzers; they cannot be analysed.";
+const char* const TooManyTeamMatches = "A team has more than 200 matches in the results; they cannot be analysed.";
+const char* const TooManyQuizzerMatches = "A quizzer has more than 200 matches in the results; they cannot be analysed.";
+
+qint32 CountPlace(const TTeamStat& stat, qint32 place)
+{
+    qint32 count = 0;
+    for (int m = 1; m <= stat.totMatches; ++m)
+        if (stat.places[m] == place)
+            ++count;
+    return count;
+}
+
+// Whether moving may pass earlier when it is inserted towards the front of the list.
+bool TeamMovesPast(const TTeamStat& moving, const TTeamStat& earlier, TResultsSortType sortType)
+{
+    switch (sortType) {
+    case rsNameAsc: return earlier.teamName > moving.teamName;
+    case rsNameDesc: return earlier.teamName < moving.teamName;
+    case rsDivision: return moving.divisionID < earlier.divisionID;
+    case rsScoreAsc: return moving.sum < earlier.sum;
+    case rsScoreDesc: return moving.sum > earlier.sum;
+    case rsAvgAsc: return moving.avg < earlier.avg;
+    case rsAvgDesc: return moving.avg > earlier.avg;
+    case rsErrorsAsc: return moving.totalErrors < earlier.totalErrors;
+    case rsErrorsDesc: return moving.totalErrors > earlier.totalErrors;
+    case rsPlace: return CountPlace(moving, 1) > CountPlace(earlier, 1);
+    default: return false; // church, team and rookie orders do not apply to teams
+    }
+}
+
+bool QuizzerMovesPast(const TQuizzerStat& moving, const TQuizzerStat& earlier, TResultsSortType sortType)
+{
+    switch (sortType) {
+    case rsNameAsc: return earlier.quizzerName > moving.quizzerName;
+    case rsNameDesc: return earlier.quizzerName < moving.quizzerName;
+    case rsChurchAsc: return earlier.church > moving.church;
+    case rsChurchDesc: return earlier.church < moving.church;
+    case rsTeamAsc: return earlier.team > moving.team;
+    case rsTeamDesc: return earlier.team < moving.team;
+    case rsRookie: return !moving.rookie && earlier.rookie;
+    case rsScoreAsc: return moving.sum < earlier.sum;
+    case rsScoreDesc: return moving.sum > earlier.sum;
+    case rsAvgAsc: return moving.avg < earlier.avg;
+    case rsAvgDesc: return moving.avg > earlier.avg;
+    case rsErrorsAsc: return moving.totalErrors < earlier.totalErrors;
+    case rsErrorsDesc: return moving.totalErrors > earlier.totalErrors;
+    default: return false; // division and place orders do not apply to quizzers
+    }
+}
+
+// One more match of an entry: the per-match arrays must have room before anything changes.
+template <typename TStat> int NextMatch(TStat& stat, qint32 score, qint32 errors, const char* fullMessage)
+{
+    if (stat.totMatches >= MAX_MATCHES_PER_TEAM)
+        throw EPelloraError(fullMessage);
+    const int m = ++stat.totMatches;
+    stat.sum += score;
+    stat.totalErrors += errors;
+    stat.avg = double(stat.sum) / stat.totMatches;
+    stat.scores[m] = score;
+    stat.errors[m] = errors;
+    return m;
+}
+
+QString Average(double avg)
+{
+    return QString::asprintf("%.1f", avg);
+}
+
+QString MatchScores(const TSlotArray<qint32, MAX_MATCHES_PER_TEAM>& scores, qint32 count)
+{
+    QString text;
+    for (int m = 1; m <= count; ++m)
+        text += '\t' + QString::number(scores[m]);
+    return text;
+}
+
+} // namespace
+
+void TResultsAnalyzer::ClearResultsAnalyzer()
+{
+    fTotalTeams = 0;
+    fTotalQuizzers = 0;
+    fTeamStats.Fill(TTeamStat());
+    fQuizzerStats.Fill(TQuizzerStat());
+}
+
+int TResultsAnalyzer::IndexOfTeam(qint32 id) const
+{
+    for (int i = 1; i <= fTotalTeams; ++i)
+        if (fTeamStats[i].id == id)
+            return i;
+    return 0;
+}
+
+int TResultsAnalyzer::IndexOfQuizzer(qint32 id) const
+{
+    for (int i = 1; i <= fTotalQuizzers; ++i)
+        if (fQuizzerStats[i].id == id)
+            return i;
+    return 0;
+}
+
+const TTeamStat* TResultsAnalyzer::FindTeam(qint32 id) const
+{
+    const int ndx = IndexOfTeam(id);
+    return ndx == 0 ? nullptr : &fTeamStats[ndx];
+}
+
+const TQuizzerStat* TResultsAnalyzer::FindQuizzer(qint32 id) const
+{
+    const int ndx = IndexOfQuizzer(id);
+    return ndx == 0 ? nullptr : &fQuizzerStats[ndx];
+}
+
+void TResultsAnalyzer::AddTeamScore(qint32 teamID, qint32 teamDivisionID, qint32 teamScore, qint32 teamErrors,
+                                    qint32 teamPlace, const QString& tName)
+{
+    int ndx = IndexOfTeam(teamID);
+    if (ndx == 0 && fTotalTeams >= MAX_ANALYZER_TEAMS)
+        throw EPelloraError(TooManyTeams);
+    TTeamStat& stat = fTeamStats[ndx == 0 ? fTotalTeams + 1 : ndx];
+    const int m = NextMatch(stat, teamScore, teamErrors, TooManyTeamMatches);
+    stat.places[m] = teamPlace;
+    stat.id = teamID;
+    stat.teamName = tName;
+    stat.divisionID = teamDivisionID;
+    if (ndx == 0)
+        ++fTotalTeams;
+}
+
+void TResultsAnalyzer::AddQuizzerScore(qint32 quizzerID, qint32 quizzerScore, qint32 quizzerErrors, bool quizzerRookie,
+                                       const QString& qName, const QString& qTeam, const QString& qChurch)
+{
+    int ndx = IndexOfQuizzer(quizzerID);
+    if (ndx == 0 && fTotalQuizzers >= MAX_ANALYZER_QUIZZERS)
+        throw EPelloraError(TooManyQuizzers);
+    TQuizzerStat& stat = fQuizzerStats[ndx == 0 ? fTotalQuizzers + 1 : ndx];
+    NextMatch(stat, quizzerScore, quizzerErrors, TooManyQuizzerMatches);
+    stat.id = quizzerID;
+    stat.quizzerName = qName;
+    stat.team = qTeam;
+    stat.church = qChurch;
+    stat.rookie = quizzerRookie;
+    if (ndx == 0)
+        ++fTotalQuizzers;
+}
+
+// The lists are ranked by insertion: an entry moves towards the front past every entry it
+// beats and stops at the first it does not. With strict comparisons that is a stable sort.
+void TResultsAnalyzer::SortTeamResults(TResultsSortType sortType)
+{
+    std::stable_sort(fTeamStats.begin(), fTeamStats.begin() + fTotalTeams,
+                     [sortType](const TTeamStat& a, const TTeamStat& b) { return TeamMovesPast(a, b, sortType); });
+}
+
+void TResultsAnalyzer::SortQuizzerResults(TResultsSortType sortType)
+{
+    std::stable_sort(fQuizzerStats.begin(), fQuizzerStats.begin() + fTotalQuizzers,
+                     [sortType](const TQuizzerStat& a, const TQuizzerStat& b) {
+                         return QuizzerMovesPast(a, b, sortType);
+                     });
+}
+
+void TResultsAnalyzer::AddMatch(const TScheduleMatches& matches, int round, int room, const TTourneyTeams& teams,
+                                const TTourneyQuizzers& quizzers, const TTourneyChurches& churches)
+{
+    const TScheduleMatch& cell = matches.GetMatch(round, room);
+    for (int t = 1; t <= cell.teams; ++t) {
+        const TMatchTeamStats& team = cell.teamData[t];
+        if (team.id != -1)
+            AddTeamScore(team.id, teams.GetDivisionFromID(team.id), team.score, team.errors, team.place,
+                         teams.GetNameFromID(team.id));
+    }
+    for (int q = 1; q <= cell.quizzers; ++q) {
+        const TMatchIndividualStats& quizzer = cell.quizzerData[q];
+        if (quizzer.id == -1)
+            continue;
+        const QString teamName = teams.GetNameFromID(quizzers.GetTeamIDFromID(quizzer.id));
+        const QString churchName = churches.GetNameFromID(quizzers.GetChurchIDFromID(quizzer.id));
+        AddQuizzerScore(quizzer.id, quizzer.score, quizzer.errors, false, quizzers.GetNameFromID(quizzer.id), teamName,
+                        churchName);
+    }
+}
+
+void TResultsAnalyzer::Analyze(const TScheduleMatches& matches, const TTourneyTeams& teams,
+                               const TTourneyQuizzers& quizzers, const TTourneyChurches& churches)
+{
+    // Worked on a copy so that a table too large to hold leaves no half-added figures behind.
+    auto scratch = std::make_unique<TResultsAnalyzer>(*this);
+    for (int round = 1; round <= matches.GetRounds(); ++round)
+        for (int room = 1; room <= matches.GetRooms(); ++room)
+            scratch->AddMatch(matches, round, room, teams, quizzers, churches);
+    // The last sort is the primary key: division, then wins, average and errors.
+    for (TResultsSortType sortType : {rsErrorsAsc, rsAvgDesc, rsPlace, rsDivision})
+        scratch->SortTeamResults(sortType);
+    // Average first, then errors, church and name.
+    for (TResultsSortType sortType : {rsNameAsc, rsChurchAsc, rsErrorsAsc, rsAvgDesc})
+        scratch->SortQuizzerResults(sortType);
+    *this = *scratch;
+}
+
+qint32 TResultsAnalyzer::MostTeamMatches() const
+{
+    qint32 most = 0;
+    for (int i = 1; i <= fTotalTeams; ++i)
+        most = std::max(most, fTeamStats[i].totMatches);
+    return most;
+}
+
+QString TResultsAnalyzer::MatchColumns(qint32 count)
+{
+    QString text;
+    for (int i = 1; i <= count; ++i)
+        text += "\tR" + QString::number(i);
+    return text;
+}
+
+QStringList TResultsAnalyzer::GetTeamScoresTable() const
+{
+    QStringList lines{"Team\tDiv\tW\tL\tAvg\tTot\tErrors" + MatchColumns(MostTeamMatches())};
+    for (int i = 1; i <= fTotalTeams; ++i) {
+        const TTeamStat& stat = fTeamStats[i];
+        if (stat.id < 0)
+            continue;
+        const QStringList fields{stat.teamName,
+                                 QString::number(stat.divisionID),
+                                 QString::number(CountPlace(stat, 1)),
+                                 QString::number(CountPlace(stat, 2)),
+                                 Average(stat.avg),
+                                 QString::number(stat.sum),
+                                 QString::number(stat.totalErrors)};
+        lines << fields.join('\t') + MatchScores(stat.scores, stat.totMatches);
+    }
+    return lines;
+}
+
+QStringList TResultsAnalyzer::GetIndividualScoresTable(const TTourneyQuizzers& quizzers) const
+{
+    QStringList lines{"\tQuizzer\tTeam\tChurch\tAvg\tTot\tErrors" + MatchColumns(MostTeamMatches())};
+    for (int i = 1; i <= fTotalQuizzers; ++i) {
+        const TQuizzerStat& stat = fQuizzerStats[i];
+        if (stat.id < 0)
+            continue;
+        const QStringList fields{QString::number(quizzers.GetRookieYearFromID(stat.id)),
+                                 stat.quizzerName,
+                                 stat.team,
+                                 stat.church,
+                                 Average(stat.avg),
+                                 QString::number(stat.sum),
+                                 QString::number(stat.totalErrors)};
+        lines << fields.join('\t') + MatchScores(stat.scores, stat.totMatches);
+    }
+    return lines;
+}
+
+QString TResultsAnalyzer::GetRoomSummary(const TScheduleMatches& matches)
+{
+    QString text = "Rooms: ";
+    for (int room = 1; room <= matches.GetRooms(); ++room) {
+        qint32 played = 0;
+        for (int round = 1; round <= matches.GetRounds(); ++round)
+            if (matches.GetMatch(round, room).teamData[1].id != -1)
+                ++played;
+        text += QString::asprintf("%d(%d) ", room, played);
+    }
+    return text;
+}
+
+QString TResultsAnalyzer::GetTeamName(qint32 id) const
+{
+    const TTeamStat* stat = FindTeam(id);
+    return stat ? stat->teamName : QString();
+}
+
+qint32 TResultsAnalyzer::GetTeamDivision(qint32 id) const
+{
+    const TTeamStat* stat = FindTeam(id);
+    return stat ? stat->divisionID : 0;
+}
+
+qint32 TResultsAnalyzer::GetTeamSum(qint32 id) const
+{
+    const TTeamStat* stat = FindTeam(id);
+    return stat ? stat->sum : 0;
+}
+
+qint32 TResultsAnalyzer::GetTeamErrors(qint32 id) const
+{
+    const TTeamStat* stat = FindTeam(id);
+    return stat ? stat->totalErrors : 0;
+}
+
+double TResultsAnalyzer::GetTeamAvg(qint32 id) const
+{
+    const TTeamStat* stat = FindTeam(id);
+    return stat ? stat->avg : 0.0;
+}
+
+qint32 TResultsAnalyzer::GetTeamTotMatches(qint32 id) const
+{
+    const TTeamStat* stat = FindTeam(id);
+    return stat ? stat->totMatches : 0;
+}
+
+qint32 TResultsAnalyzer::GetTeamCountPlace(qint32 id, qint32 place) const
+{
+    const TTeamStat* stat = FindTeam(id);
+    return stat ? CountPlace(*stat, place) : 0;
+}
+
+qint32 TResultsAnalyzer::GetTeamMatchScore(qint32 id, int m) const
+{
+    const TTeamStat* stat = FindTeam(id);
+    return stat && stat->scores.InRange(m) ? stat->scores[m] : 0;
+}
+
+qint32 TResultsAnalyzer::GetTeamMatchPlace(qint32 id, int m) const
+{
+    const TTeamStat* stat = FindTeam(id);
+    return stat && stat->places.InRange(m) ? stat->places[m] : 0;
+}
+
+QString TResultsAnalyzer::GetQuizzerName(qint32 id) const
+{
+    const TQuizzerStat* stat = FindQuizzer(id);
+    return stat ? stat->quizzerName : QString();
+}
+
+QString TResultsAnalyzer::GetQuizzerChurch(qint32 id) const
+{
+    const TQuizzerStat* stat = FindQuizzer(id);
+    return stat ? stat->church : QString();
+}
+
+QString TResultsAnalyzer::GetQuizzerTeam(qint32 id) const
+{
+    const TQuizzerStat* stat = FindQuizzer(id);
+    return stat ? stat->team : QString();
+}
+
+qint32 TResultsAnalyzer::GetQuizzerSum(qint32 id) const
+{
+    const TQuizzerStat* stat = FindQuizzer(id);
+    return stat ? stat->sum : 0;
+}
+
+double TResultsAnalyzer::GetQuizzerAvg(qint32 id) const
+{
+    const TQuizzerStat* stat = FindQuizzer(id);
+    return stat ? stat->avg : 0.0;
+}
+
+qint32 TResultsAnalyzer::GetQuizzerErrors(qint32 id) const
+{
+    const TQuizzerStat* stat = FindQuizzer(id);
+    return stat ? stat->totalErrors : 0;
+}
+
+qint32 TResultsAnalyzer::GetQuizzerTotMatches(qint32 id) const
+{
+    const TQuizzerStat* stat = FindQuizzer(id);
+    return stat ? stat->totMatches : 0;
+}
+
+qint32 TResultsAnalyzer::GetQuizzerMatchScore(qint32 id, int m) const
+{
+    const TQuizzerStat* stat = FindQuizzer(id);
+    return stat && stat->scores.InRange(m) ? stat->scores[m] : 0;
+}
+
+qint32 TResultsAnalyzer::GetQuizzerMatchErrors(qint32 id, int m) const
+{
+    const TQuizzerStat* stat = FindQuizzer(id);
+    return stat && stat->errors.InRange(m) ? stat->errors[m] : 0;
+}
