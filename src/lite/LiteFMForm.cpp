@@ -10,6 +10,7 @@
 #include "lite/LiteFMSettings.h"
 #include "lite/LiteFMSoundGroup.h"
 #include "platform/Dialogs.h"
+#include "platform/FamilySplash.h"
 #include "platform/PopupMessage.h"
 #include "platform/WebUpdate.h"
 #include "quiz/Quizzer.h"
@@ -137,23 +138,7 @@ void TPelloraForm::DoCreate(int startupPause)
 
 void TPelloraForm::ShowSplash()
 {
-    QPixmap picture(360, 120);
-    picture.fill(QColor(0x1F, 0x3A, 0x5F));
-    QPainter painter(&picture);
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setPointSize(16);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(picture.rect().adjusted(0, 0, 0, -30), Qt::AlignCenter,
-                     QString::fromLatin1(WindowTitles[WINDOW_VARNEK_LITE_FM]));
-    font.setPointSize(9);
-    font.setBold(false);
-    painter.setFont(font);
-    painter.drawText(picture.rect().adjusted(0, 50, 0, 0), Qt::AlignCenter,
-                     QStringLiteral("Version ") + ProgramVersionString());
-    painter.end();
-    fSplash = new QSplashScreen(picture);
+    fSplash = new TFamilySplash(QString::fromLatin1(WindowTitles[WINDOW_VARNEK_LITE_FM]), QColor(0x1F, 0x3A, 0x5F));
     fSplash->show();
 }
 

@@ -5,6 +5,7 @@
 #include "lite/LiteLED.h"
 #include "lite/LiteSwitch.h"
 #include "platform/Dialogs.h"
+#include "platform/FamilySplash.h"
 #include "platform/PopupMessage.h"
 #include "platform/VirtualSeatsServer.h"
 #include "platform/WebUpdate.h"
@@ -153,23 +154,7 @@ void TPelloraForm::BindCallBacks()
 
 void TPelloraForm::ShowSplash()
 {
-    QPixmap picture(360, 120);
-    picture.fill(QColor(0x5F, 0x1F, 0x1F));
-    QPainter painter(&picture);
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setPointSize(16);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(picture.rect().adjusted(0, 0, 0, -30), Qt::AlignCenter,
-                     QString::fromLatin1(WindowTitles[WINDOW_VARNEK_LITE]));
-    font.setPointSize(9);
-    font.setBold(false);
-    painter.setFont(font);
-    painter.drawText(picture.rect().adjusted(0, 50, 0, 0), Qt::AlignCenter,
-                     QStringLiteral("Version ") + ProgramVersionString());
-    painter.end();
-    fSplash = new QSplashScreen(picture);
+    fSplash = new TFamilySplash(QString::fromLatin1(WindowTitles[WINDOW_VARNEK_LITE]), QColor(0x5F, 0x1F, 0x1F));
     fSplash->show();
 }
 
