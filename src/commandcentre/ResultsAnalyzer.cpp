@@ -14,7 +14,8 @@ namespace {
 const char* const TooManyTeams = "The results hold more than 200 teams; they cannot be analysed.";
 const char* const TooManyQuizzers = "The results hold more than 1000 quizzers; they cannot be analysed.";
 const char* const TooManyTeamMatches = "A team has more than 200 matches in the results; they cannot be analysed.";
-const char* const TooManyQuizzerMatches = "A quizzer has more than 200 matches in the results; they cannot be analysed.";
+const char* const TooManyQuizzerMatches =
+    "A quizzer has more than 200 matches in the results; they cannot be analysed.";
 
 qint32 CountPlace(const TTeamStat& stat, qint32 place)
 {
@@ -171,10 +172,9 @@ void TResultsAnalyzer::SortTeamResults(TResultsSortType sortType)
 
 void TResultsAnalyzer::SortQuizzerResults(TResultsSortType sortType)
 {
-    std::stable_sort(fQuizzerStats.begin(), fQuizzerStats.begin() + fTotalQuizzers,
-                     [sortType](const TQuizzerStat& a, const TQuizzerStat& b) {
-                         return QuizzerMovesPast(a, b, sortType);
-                     });
+    std::stable_sort(
+        fQuizzerStats.begin(), fQuizzerStats.begin() + fTotalQuizzers,
+        [sortType](const TQuizzerStat& a, const TQuizzerStat& b) { return QuizzerMovesPast(a, b, sortType); });
 }
 
 void TResultsAnalyzer::AddMatch(const TScheduleMatches& matches, int round, int room, const TTourneyTeams& teams,

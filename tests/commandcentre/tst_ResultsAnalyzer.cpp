@@ -21,6 +21,7 @@ private slots:
     void unknownIdsAndEmptyCells();
     void teamScoresTable();
     void individualScoresTable();
+    void tablesFollowEveryTeamAnalysed();
     void roomSummary();
     void rankingByDivisionWinsAverageErrors();
     void teamSort_data();
@@ -191,6 +192,32 @@ void tst_ResultsAnalyzer::individualScoresTable()
     QCOMPARE(fAnalyzer->GetIndividualScoresTable(*fQuizzers), expected);
 }
 
+// Teams deleted earlier leave identifiers above the number of teams, and the results may name
+// teams the tournament no longer holds: the round columns and the lines follow what was analysed.
+void tst_ResultsAnalyzer::tablesFollowEveryTeamAnalysed()
+{
+    fTeams->Clear();
+    fTeams->Add() = {5, 1, "Echo", "ECH"};
+    fMatches->ClearScheduleMatches();
+    fMatches->SetRounds(2);
+    fMatches->SetRooms(1);
+    Play(1, 1, {{5, 40, 0, 1}, {9, 20, 0, 2}}, {{3, 20, 0}});
+    Play(2, 1, {{5, 60, 0, 1}, {9, 30, 1, 2}});
+    Analyze();
+    const QStringList teams{
+        "Team\tDiv\tW\tL\tAvg\tTot\tErrors\tR1\tR2",
+        "\t-1\t0\t2\t25.0\t50\t1\t20\t30",
+        "Echo\t1\t2\t0\t50.0\t100\t0\t40\t60",
+    };
+    QCOMPARE(fAnalyzer->GetTeamScoresTable(), teams);
+    // Cara's team 2 is gone: her line stands with an empty team
+    const QStringList individuals{
+        "\tQuizzer\tTeam\tChurch\tAvg\tTot\tErrors\tR1\tR2",
+        "2020\tLee, Cara\t\tGrace\t20.0\t20\t0\t20",
+    };
+    QCOMPARE(fAnalyzer->GetIndividualScoresTable(*fQuizzers), individuals);
+}
+
 void tst_ResultsAnalyzer::roomSummary()
 {
     QCOMPARE(TResultsAnalyzer::GetRoomSummary(*fMatches), QString("Rooms: 1(2) 2(1) "));
@@ -207,7 +234,8 @@ void tst_ResultsAnalyzer::rankingByDivisionWinsAverageErrors()
 {
     fMatches->ClearScheduleMatches();
     fTeams->Clear();
-    const std::pair<qint32, qint32> divisions[] = {{2, 1}, {3, 2}, {4, 1}, {5, 1}, {6, 3}, {7, 3}, {8, 4}, {10, 4}, {11, 1}};
+    const std::pair<qint32, qint32> divisions[] = {{2, 1}, {3, 2}, {4, 1},  {5, 1}, {6, 3},
+                                                   {7, 3}, {8, 4}, {10, 4}, {11, 1}};
     for (auto [id, division] : divisions)
         fTeams->Add() = {id, division, "T" + QString::number(id), ""};
     fMatches->SetRounds(7);
@@ -350,8 +378,7 @@ void tst_ResultsAnalyzer::fullListsRefuseMore()
     QCOMPARE(quizzers ? fAnalyzer->GetTotalQuizzers() : fAnalyzer->GetTotalTeams(), sameId ? 1 : limit);
     QCOMPARE(quizzers ? fAnalyzer->GetQuizzerSum(1) : fAnalyzer->GetTeamSum(1), sameId ? 1000 : 5);
     QCOMPARE(quizzers ? fAnalyzer->GetQuizzerTotMatches(1) : fAnalyzer->GetTeamTotMatches(1), sameId ? 200 : 1);
-    QCOMPARE(quizzers ? fAnalyzer->GetQuizzerMatchScore(1, 200) : fAnalyzer->GetTeamMatchScore(1, 200),
-             sameId ? 5 : 0);
+    QCOMPARE(quizzers ? fAnalyzer->GetQuizzerMatchScore(1, 200) : fAnalyzer->GetTeamMatchScore(1, 200), sameId ? 5 : 0);
 }
 
 // 204 different teams cannot be held; the analysis is refused whole.
@@ -363,7 +390,9 @@ void tst_ResultsAnalyzer::analysisTooLargeLeavesAnalyzerAsItWas()
     fMatches->SetRooms(1);
     for (int round = 1; round <= 51; ++round)
         Play(round, 1,
-             {{round * 4 + 1, 10, 0, 1}, {round * 4 + 2, 10, 0, 2}, {round * 4 + 3, 10, 0, 3},
+             {{round * 4 + 1, 10, 0, 1},
+              {round * 4 + 2, 10, 0, 2},
+              {round * 4 + 3, 10, 0, 3},
               {round * 4 + 4, 10, 0, 4}});
     QVERIFY_THROWS_EXCEPTION(EPelloraError, Analyze());
     QCOMPARE(fAnalyzer->GetTotalTeams(), 1);
