@@ -63,7 +63,9 @@ public:
     void DeleteResumeFile() const;
 
     // --- on-screen event list (ScoresheetEventList.cpp) ---
-    void UpdateEventsListBox(const QString& saveFile = QString());
+    // No file: refills the review page's lists. A file: writes the tab-separated summary there and
+    // answers false (having told the operator) when it could not be written whole; the old file stays.
+    bool UpdateEventsListBox(const QString& saveFile = QString());
 
     // --- undo, substitutions and appeals (ScoresheetQueries.cpp) ---
     void DeleteLastEvent();
