@@ -79,6 +79,8 @@ private:
 TBaseSchedule::TBaseSchedule(const QString& appDir, const TScheduleControls& controls)
     : fAppDir(appDir), fCurrentYear(QDate::currentDate().year()), fCtrl(controls)
 {
+    BindMatchControls();
+    BindParticipantControls();
     if (fCtrl.quizzerChurchCombo)
         fCtrl.quizzerChurchCombo->clear();
     FillPlayersCombo(-1, QString());
@@ -170,10 +172,16 @@ void TBaseSchedule::XMLComboOnChange()
         return;
     }
     const QString name = combo->currentText();
-    if (combo->currentIndex() < 0 || combo->itemText(combo->currentIndex()) != name) {
-        SetDirtyBit(true);
-        return;
-    }
+    if (combo->currentIndex() < 0 || combo->itemText(combo->currentIndex()) != name)
+        SetDirtyBit(true); // a name being typed: nothing is read
+    else
+        LoadListedSchedule(name);
+    UpdateListHeaders();
+    ShowRoundsForRoom();
+}
+
+void TBaseSchedule::LoadListedSchedule(const QString& name)
+{
     CheckName(name);
     const QString fileName = TScheduleFile::FileName(fAppDir, name);
     if (!QFile::exists(fileName))
@@ -181,10 +189,12 @@ void TBaseSchedule::XMLComboOnChange()
     const TScheduleFileContent content = TScheduleFile::Read(fileName, fCurrentYear);
     ClearSchedule();
     ReadIntoModel(content, fCtrl.matchTimesGrid);
+    FillOutMatchTimesGrid();
     SetValue(fCtrl.roundsSpin, fMatches.GetRounds());
     SetValue(fCtrl.roomsSpin, std::max(fMatches.GetRooms(), qint32(1)));
     SetValue(fCtrl.teamsPerMatchSpin, fMatches.GetMaxTeamsPerMatch());
     FillParticipantLists();
+    ShowLoadedParticipants();
     SetupBracketsFromLoadedSchedule();
     SetDirtyBit(false);
 }

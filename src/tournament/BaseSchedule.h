@@ -7,9 +7,11 @@
 #include "tournament/TourneyTeams.h"
 #include <QObject>
 #include <QString>
+#include <QtGlobal>
 
 class QCheckBox;
 class QComboBox;
+class QEvent;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
@@ -26,6 +28,14 @@ constexpr int MATCHTIMES_COLUMN_RND = 0;
 constexpr int MATCHTIMES_COLUMN_DATE = 1;
 constexpr int MATCHTIMES_COLUMN_TIME = 2;
 constexpr int MATCHTIMES_ROWS = MAX_TIMED_ROUNDS + 1;
+
+// Columns of the match list rows (positions of the list box's IND tag).
+constexpr int TEAM_START = 70;
+constexpr int TEAM_WIDTH = 475; // shared by the team columns, at most 175 each
+constexpr int TAB_STATUS = 545;
+
+// Which New button of the participants page answers the Enter key.
+enum TDefaultNew : quint8 { dnChurch, dnTeam, dnQuizzer };
 
 // The editor controls of the window that shows the schedule. The window owns them; any of them
 // may be missing (nullptr), and what is missing is left alone.
@@ -139,7 +149,103 @@ public:
     virtual void DeleteTeamFromBrackets(const QString& teamName) { Q_UNUSED(teamName); }
     virtual void TransferGeneratedSchedule(const TQuizSchedule& generatedSchedule) { Q_UNUSED(generatedSchedule); }
 
+    // ---- Schedule editor: schedule list, matches and round times (BaseScheduleMatches.cpp) ----
+    void XMLSaveOnClick();
+    void XMLDeleteOnClick();
+    void ShowRoundsForRoom();
+    void RoomTabSetChange() { ShowRoundsForRoom(); }
+    void MatchesListClick() { EnableMatchButtons(); }
+    bool TeamInRound(qint32 teamID, int round) const;
+    int GetTeamNumFromID(qint32 id) const; // team slot, -1 when none
+    QString FormattedHeader() const;
+    QString FormattedRound(int round) const;
+    QString FormattedRoundTime(int round, int totalRounds) const;
+    void RoomsSpinChange();
+    void RoundsSpinChange();
+    void TeamsPerMatchSpinChange();
+    // Drag and drop: the window hands its drops over with the list the drag came from.
+    void MatchesListDragDrop(QObject* source);
+    void AssignTeamsListDragDrop(QObject* source);
+    void OnClickMatchTimesBtn();
+    void OnClickMatchTimesClearBtn();
+    void OnClickMatchTimesDoneBtn();
+    void MatchTimesGridCellValidate(int column, int row);
+    void FillOutMatchTimesGrid();
+    // ---- end of the schedule editor ----
+
+    // ---- Participants editor: churches, teams and quizzers (BaseScheduleParticipants.cpp) ----
+    static QString StripAbbreviationAndCountFromName(const QString& entry);
+    int GetIndexOfChurch(const QString& name) const;
+    QString GetChurchName(qint32 id) const;
+    int GetTeamNumFromID(const QString& name) const;
+    int GetIndexOfQuizzer(const QString& text) const;
+    QString GetFormattedQuizzerName(int slot) const;
+    TTourneyChurch& GetSelectedChurch();
+    TTourneyTeam& GetSelectedTeam();
+    TTourneyQuizzer& GetSelectedQuizzer();
+    qint32 TotalQuizzersOnTeam(qint32 teamID) const;
+    bool AnyQuizzersFromChurch(const QString& entry) const;
+    void SetDefaultKey(TDefaultNew kind);
+    void UpdateListHeaders();
+
+    void ChurchNameOnChange();
+    void ChurchKeyDown(int key);
+    void ChurchListOnClick();
+    void ShowSelectedChurch(const QString& name);
+    void NewChurchClick();
+    void UpdateChurchClick();
+    void DeleteChurchClick();
+    void UpdateChurchDropDown();
+    void UpdateChurchCounts();
+
+    void TeamNameOnChange();
+    void TeamKeyDown(int key);
+    void TeamListOnClick();
+    void ShowSelectedTeam(const QString& entry);
+    void NewTeamClick();
+    void UpdateTeamClick();
+    void DeleteTeamClick();
+    void UpdateTeamCounts();
+
+    void QuizzerOnChange();
+    void QuizzerChurchOnChange() { QuizzerOnChange(); }
+    void QuizzerKeyDown(int key);
+    void SetQuizzerButtonEnables();
+    void QuizzerListOnClick();
+    void ShowSelectedQuizzer(const QString& text);
+    void NewQuizzerClick();
+    void UpdateQuizzerClick();
+    void DeleteQuizzerClick();
+    void UpdateQuizzerList();
+    void QuizzerListNonPlacedOnClick() { UpdateQuizzerList(); }
+    void QuizzerListFilterOnChurchOnClick() { UpdateQuizzerList(); }
+    // Drag and drop between the quizzer list and the quizzers-on-team list.
+    bool QuizzerListMouseDown() const;
+    bool QuizzersOnTeamListMouseDown() const;
+    bool QuizzersOnTeamListDragOver(QObject* source) const;
+    bool QuizzerListDragOver(QObject* source) const;
+    void QuizzersOnTeamListDragDrop(QObject* source);
+    void QuizzerListDragDrop(QObject* source);
+    // ---- end of the participants editor ----
+
 protected:
+    // ---- Schedule editor ----
+    // The state column of a match list row; the match program shows its stored match's state.
+    virtual QString MatchStatusColumn(int round, int room) const
+    {
+        Q_UNUSED(round);
+        Q_UNUSED(room);
+        return QString();
+    }
+    void BindMatchControls();
+    // ---- end of the schedule editor ----
+
+    // ---- Participants editor ----
+    bool eventFilter(QObject* watched, QEvent* event) override; // Enter in the participant inputs
+    void BindParticipantControls();
+    void ShowLoadedParticipants(); // selects and shows the first entries after a load
+    // ---- end of the participants editor ----
+
     // Change of the schedule list: a listed name is read, and only once it was read whole is
     // the open schedule replaced by it; a typed name only marks the schedule unsaved.
     void XMLComboOnChange();
@@ -161,6 +267,8 @@ protected:
     TScheduleControls fCtrl;
     QSpinBox* fCtrlBracketsTotalSpin = nullptr; // the command centre's; set by its schedule
     QSpinBox* fCtrlBracketsRoomsSpin = nullptr;
+    // Set while a record is shown in the inputs: showing is no change, so the flag stays.
+    bool fShowing = false;
 
 private:
     void ClearModel();
@@ -168,6 +276,7 @@ private:
     void ReadIntoModel(const TScheduleFileContent& content, QTableWidget* grid);
     void ReadDivisions(const TScheduleFileContent& content);
     void ReadRounds(const TScheduleFileContent& content, QTableWidget* grid);
+    void LoadListedSchedule(const QString& name);
     void FillParticipantLists();
     void CheckName(const QString& name) const; // refuses a name that is not one plain file name
 };
