@@ -9,6 +9,12 @@
 class TBinaryReader;
 class TBinaryWriter;
 
+// --- scoring of match events (ScoresheetScoring.cpp) ---
+enum TAnswerStatus : quint8 { asAnswerWasCorrect, asAnswerWasIncorrect };
+// naAppend adds the quizzer to the newest event: one question ruled on more than one quizzer.
+enum TEventNewAppend : quint8 { naNew, naAppend };
+// --- end of scoring ---
+
 // The event log of one match. Every event is a full snapshot of the teams, so undo drops events
 // from the end and the state of the match is always the newest event. The sheet always holds the
 // match start (event 0); at most MAX_SCORESHEET_EVENTS events follow it.
@@ -82,6 +88,29 @@ public:
     void SetAllEligible();
     void ResetNumberCorrectForEachQuizzer();
     void SynchronizeTeamPlacement();
+
+    // --- scoring of match events (ScoresheetScoring.cpp) ---
+    // One operation per match event: each appends a snapshot made from the newest one with the
+    // rule set's consequences applied, and leaves any text for the operator in the alert.
+    void AddQuestionEvent(qint32 teamNum, qint32 teamID, qint32 quizzerNum, qint32 quizzerID,
+                          TAnswerStatus answerStatus, TEventNewAppend newAppend);
+    void AddQuestionNoAttemptEvent();
+    void AddFoulEvent(qint32 teamNum, qint32 teamID, qint32 quizzerNum, qint32 quizzerID);
+    void AddTeamFoulEvent(qint32 teamNum, qint32 teamID);
+    void AddAppealEvent(qint32 teamNum, qint32 teamID, TRulings ruling);
+    void AddTimeoutEvent(qint32 teamNum, qint32 teamID); // 0, 0: a timeout of the officials
+    void AddQuizOutEvent(qint32 teamNum, qint32 teamID, qint32 quizzerNum, qint32 quizzerID);
+    void AddErrorOutEvent(qint32 teamNum, qint32 teamID, qint32 quizzerNum, qint32 quizzerID);
+    void AddSubInEvent(qint32 teamNum, qint32 teamID, qint32 quizzerNum, qint32 quizzerID);
+    void AddSubOutEvent(qint32 teamNum, qint32 teamID, qint32 quizzerNum, qint32 quizzerID);
+    void AddSwapTeamsEvent(qint32 team1Num, qint32 team2Num);
+    void AppendSwapTeamsEvent(qint32 team1Num, qint32 team2Num); // in the newest event, no new one
+    void AddPeriodCompleteEvent();
+    void AddOvertimeCompleteEvent();
+    void AddMatchCompleteEvent();
+    void AddNullEvent();
+    void SetNextQNumInfo(quint8 qNumber, quint8 qIndex, TQuestionNumberABC qABC);
+    // --- end of scoring ---
 
     // --- accessors of the newest event (ScoresheetQueries.cpp) ---
     qint32 GetMatchQuestionsAttempted() const;
