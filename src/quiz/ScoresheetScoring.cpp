@@ -60,16 +60,16 @@ void AppendAlert(TScoresheet& sheet, const QString& text)
 void HandleTeamErrors(TScoresheet& sheet, TTeam& team, TChosenSound& sound)
 {
     qint32 deduction = gRules->GetQuestionTeamIncorrectValue();
-    if (gRules->GetQuestionTeamDeductionForNErrors()
-        && team.GetErrors() >= gRules->GetQuestionTeamDeductionForNErrorsPoint()) {
+    if (gRules->GetQuestionTeamDeductionForNErrors() &&
+        team.GetErrors() >= gRules->GetQuestionTeamDeductionForNErrorsPoint()) {
         deduction = std::max(deduction, gRules->GetQuestionTeamDeductionForNErrorsValue());
         if (sheet.GetAlert().isEmpty()) {
             sheet.SetAlert(QStringLiteral("Deduction for ") + Nth(team.GetErrors()) + QStringLiteral(" team error"));
             sound = stNthTeamError;
         }
     }
-    if (gRules->GetQuestionTeamErrorDeductionAfterQuestionN()
-        && gRules->currentQuestionNumber() >= gRules->GetQuestionTeamErrorDeductionAfterQuestionNPoint()) {
+    if (gRules->GetQuestionTeamErrorDeductionAfterQuestionN() &&
+        gRules->currentQuestionNumber() >= gRules->GetQuestionTeamErrorDeductionAfterQuestionNPoint()) {
         deduction = std::max(deduction, gRules->GetQuestionTeamErrorDeductionAfterQuestionNValue());
         if (sheet.GetAlert().isEmpty()) {
             sheet.SetAlert(QStringLiteral("Late-match error"));
@@ -96,17 +96,17 @@ TScoresheetEvent* NewEvent(TScoresheet& sheet, TScoresheetEventType type)
 // --- questions ---
 
 void ScoreIncorrectAnswer(TScoresheet& sheet, TScoresheetEvent& event, TQuizzer& quizzer, TTeam& team,
-                                 TChosenSound& sound)
+                          TChosenSound& sound)
 {
     quizzer.SetRuling(erIncorrect);
     sound = stAnswerIncorrect;
-    if (gRules->GetQuestionMissCountsAsError()
-        && gRules->currentQuestionNumber() >= gRules->GetQuestionBeginErrorCountAt())
+    if (gRules->GetQuestionMissCountsAsError() &&
+        gRules->currentQuestionNumber() >= gRules->GetQuestionBeginErrorCountAt())
         quizzer.SetErrors(quint8(quizzer.GetErrors() + 1));
     if (gRules->competeForJump())
         event.SetLastAnswerWasError(true);
-    if (gRules->GetQuestionQuizzerDisqualificationForErrors()
-        && quizzer.GetErrors() >= gRules->GetQuestionDisqualificationPoint()) {
+    if (gRules->GetQuestionQuizzerDisqualificationForErrors() &&
+        quizzer.GetErrors() >= gRules->GetQuestionDisqualificationPoint()) {
         quizzer.SetErroredOut(true);
         TakeOffSeat(quizzer);
         sheet.SetAlert(QStringLiteral("Quizzer has ERRORED OUT"));
@@ -159,7 +159,7 @@ void ScoreTeamBonus(TScoresheet& sheet, TTeam& team, TChosenSound& sound)
 }
 
 void ScoreCorrectAnswer(TScoresheet& sheet, TScoresheetEvent& event, TQuizzer& quizzer, TTeam& team,
-                               TChosenSound& sound)
+                        TChosenSound& sound)
 {
     quizzer.SetRuling(erCorrect);
     sound = stAnswerCorrect;
@@ -194,8 +194,8 @@ void TScoresheet::AddQuestionEvent(qint32 teamNum, qint32 teamID, qint32 quizzer
 
     // An event holds four pairs: a fifth quizzer ruled on the same question gets an event of its
     // own, so that no score changes without the event saying whose it is.
-    const bool append = newAppend == naAppend && LastEvent().GetEventType() == seQuestionAttempt
-                        && LastEvent().GetSeatedTQ().GetTotalPairs() < TSeatedTeamQuizzerPair::MAX_PAIRS;
+    const bool append = newAppend == naAppend && LastEvent().GetEventType() == seQuestionAttempt &&
+                        LastEvent().GetSeatedTQ().GetTotalPairs() < TSeatedTeamQuizzerPair::MAX_PAIRS;
     TScoresheetEvent* event = append ? &LastEvent() : NewEvent(*this, seQuestionAttempt);
     if (!event)
         return;
@@ -248,8 +248,8 @@ void TScoresheet::AddFoulEvent(qint32 teamNum, qint32 teamID, qint32 quizzerNum,
     AddPoints(team, -gRules->GetFoulTeamDeductionValue());
 
     const bool consequences = gRules->GetFoulQuizzerConsequencesApply();
-    if (consequences && gRules->GetFoulQuizzerNthResultsInDisqualification()
-        && quizzer.GetFouls() >= gRules->GetFoulQuizzerNthResultsInDisqualificationValue()) {
+    if (consequences && gRules->GetFoulQuizzerNthResultsInDisqualification() &&
+        quizzer.GetFouls() >= gRules->GetFoulQuizzerNthResultsInDisqualificationValue()) {
         quizzer.SetQsLeftToSit(MAX_INT);
         AppendAlert(*this, QStringLiteral("Quizzer disqualified from match"));
         fQuizzerDisqualified = true;
@@ -262,8 +262,8 @@ void TScoresheet::AddFoulEvent(qint32 teamNum, qint32 teamID, qint32 quizzerNum,
         AppendAlert(*this, QString::number(deduction) + QStringLiteral("-point deduction"));
         sound = stFoulDeduction;
     }
-    if (consequences && gRules->GetFoulQuizzerNResultInError()
-        && quizzer.GetFouls() >= gRules->GetFoulQuizzerNResultInErrorPoint()) {
+    if (consequences && gRules->GetFoulQuizzerNResultInError() &&
+        quizzer.GetFouls() >= gRules->GetFoulQuizzerNResultInErrorPoint()) {
         quizzer.SetErrors(quint8(quizzer.GetErrors() + 1));
         sound = stFoulResultsInError;
         AppendAlert(*this, QStringLiteral("Error for ") + Nth(quizzer.GetFouls()) + QStringLiteral(" foul"));
@@ -279,14 +279,15 @@ void TeamFoulSitOut(TScoresheet& sheet, TTeam& team)
 {
     if (!gRules->GetFoulTeamConsequencesApply())
         return;
-    if (gRules->GetFoulTeamNthResultsInDisqualification()
-        && team.GetFouls() >= gRules->GetFoulTeamNthResultsInDisqualificationPoint()) {
+    if (gRules->GetFoulTeamNthResultsInDisqualification() &&
+        team.GetFouls() >= gRules->GetFoulTeamNthResultsInDisqualificationPoint()) {
         team.SetQsLeftToSit(MAX_INT);
         AppendAlert(sheet, QStringLiteral("Team disqualified from match"));
     } else if (gRules->GetFoulTeamDisqualifiesForNQuestions()) {
         const qint32 p = gRules->GetFoulTeamDisqualifiesForNQuestionsPoint();
         team.IncreaseQsLeftToSit(p);
-        AppendAlert(sheet, QStringLiteral("Team out for %1 question").arg(p) + (p >= 2 ? QStringLiteral("s") : QString()));
+        AppendAlert(sheet,
+                    QStringLiteral("Team out for %1 question").arg(p) + (p >= 2 ? QStringLiteral("s") : QString()));
     }
 }
 
@@ -310,8 +311,8 @@ void TScoresheet::AddTeamFoulEvent(qint32 teamNum, qint32 teamID)
         fAlert = QString::number(deduction) + QStringLiteral("-point deduction");
         sound = stFoulDeduction;
     }
-    if (gRules->GetFoulTeamConsequencesApply() && gRules->GetFoulTeamNResultInError()
-        && team.GetQuizzersFouled() >= gRules->GetFoulTeamNResultInErrorPoint()) {
+    if (gRules->GetFoulTeamConsequencesApply() && gRules->GetFoulTeamNResultInError() &&
+        team.GetQuizzersFouled() >= gRules->GetFoulTeamNResultInErrorPoint()) {
         team.SetOwnErrors(quint8(team.GetOwnErrors() + 1));
         AppendAlert(*this, QStringLiteral("Error for ") + Nth(team.GetErrors()) + QStringLiteral(" team foul"));
         sound = stFoulResultsInError;
@@ -350,6 +351,35 @@ bool FirstQuizzerWasCorrect(const TScoresheetEvent& appealed)
     return appealed.GetQuizzer(pairs.GetEventTeamID(1), pairs.GetEventQuizzerID(1)).GetRuling() == erCorrect;
 }
 
+// The appealed question becomes the current one again, on the sheet and in the rule set.
+void RestoreAppealedQuestion(TScoresheetEvent& event, const TScoresheetEvent& appealed)
+{
+    const TQuestionNumberInfo curQ = appealed.GetCurQ();
+    event.SetCurQ(curQ);
+    event.SetCompeteForJump(appealed.GetCompeteForJump());
+    gRules->setCurrentQuestionNumber(curQ.number);
+    gRules->setCurrentQuestionABC(curQ.ABC);
+    gRules->setCurrentQuestionIndex(curQ.index);
+    gRules->setCompeteForJump(appealed.GetCompeteForJump());
+}
+
+// An appeal plays the question again; a challenge reverses the ruling on it and scores it again.
+void ReplayAppealedQuestion(const TScoresheetEvent& appealed)
+{
+    TScoresheetHooks& engine = ScoresheetHooks();
+    // a question nobody answered has no ruling to reverse
+    const bool challenge = !gRules->GetAppealAcceptedHandleAsAppeal() && HasQuizzerPair(appealed);
+    if (challenge)
+        engine.SetRuling(1, FirstQuizzerWasCorrect(appealed) ? rulingIncorrect : rulingCorrect);
+    engine.RemoveSeatedQuizzers();
+    engine.ReseatQuizzersFromLastEvent();
+    PlaySound(stAppealAccepted);
+    engine.UpdateScoreBoard();
+    if (challenge)
+        engine.ManageMatchEvents(meRulingOnJump, appealed.GetSeatedTQ().GetEventTeamID(1),
+                                 SeatOfAppealedQuizzer(appealed));
+}
+
 void AcceptAppeal(TScoresheet& sheet, qint32 teamNum, qint32 teamID, TRulings ruling)
 {
     const qint32 a = sheet.AppealableEvent();
@@ -369,33 +399,8 @@ void AcceptAppeal(TScoresheet& sheet, qint32 teamNum, qint32 teamID, TRulings ru
         sheet.GetEvent(i).SetNullified(true);
     event->AddTQ(teamNum, teamID, -1, -1);
     event->GetTeam(teamID).SetRuling(ruling);
-    TQuestionNumberInfo curQ = appealed.GetCurQ();
-    event->SetCurQ(curQ);
-    event->SetCompeteForJump(appealed.GetCompeteForJump());
-    gRules->setCurrentQuestionNumber(curQ.number);
-    gRules->setCurrentQuestionABC(curQ.ABC);
-    gRules->setCurrentQuestionIndex(curQ.index);
-    gRules->setCompeteForJump(appealed.GetCompeteForJump());
-
-    TScoresheetHooks& engine = ScoresheetHooks();
-    if (gRules->GetAppealAcceptedHandleAsAppeal()) {
-        engine.RemoveSeatedQuizzers();
-        engine.ReseatQuizzersFromLastEvent();
-        PlaySound(stAppealAccepted);
-        engine.UpdateScoreBoard();
-        return;
-    }
-    // A challenge: the ruling on the question is reversed and the question scored again.
-    engine.SetRuling(1, FirstQuizzerWasCorrect(appealed) ? rulingIncorrect : rulingCorrect);
-    engine.RemoveSeatedQuizzers();
-    engine.ReseatQuizzersFromLastEvent();
-    PlaySound(stAppealAccepted);
-    engine.UpdateScoreBoard();
-    // A question nobody answered has no ruling to replay.
-    if (!HasQuizzerPair(appealed))
-        return;
-    const qint32 jumpTeam = appealed.GetSeatedTQ().GetEventTeamID(1);
-    engine.ManageMatchEvents(meRulingOnJump, jumpTeam, SeatOfAppealedQuizzer(appealed));
+    RestoreAppealedQuestion(*event, appealed);
+    ReplayAppealedQuestion(appealed);
 }
 
 void DenyAppeal(TScoresheet& sheet, qint32 teamNum, qint32 teamID, TRulings ruling)
@@ -459,8 +464,8 @@ void TScoresheet::AddTimeoutEvent(qint32 teamNum, qint32 teamID)
 }
 
 namespace {
-void AddQuizzerEvent(TScoresheet& sheet, TScoresheetEventType type, qint32 teamNum, qint32 teamID,
-                            qint32 quizzerNum, qint32 quizzerID)
+void AddQuizzerEvent(TScoresheet& sheet, TScoresheetEventType type, qint32 teamNum, qint32 teamID, qint32 quizzerNum,
+                     qint32 quizzerID)
 {
     if (TScoresheetEvent* event = NewEvent(sheet, type)) {
         event->AddTQ(teamNum, teamID, quizzerNum, quizzerID);

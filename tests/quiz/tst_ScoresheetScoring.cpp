@@ -55,6 +55,7 @@ private slots:
     void incorrectAnswer_data();
     void incorrectAnswer();
     void severalQuizzersOnOneQuestion();
+    void equationsScoreTheQuizzerRuledOn();
     void noAttempt();
     void quizzerFoul_data();
     void quizzerFoul();
@@ -64,6 +65,7 @@ private slots:
     void acceptedChallengeReplaysTheReversedRuling_data();
     void acceptedChallengeReplaysTheReversedRuling();
     void acceptedAppealWithNothingToAppeal();
+    void challengeOfAQuestionNobodyAnswered();
     void deniedAppeal_data();
     void deniedAppeal();
     void timeouts_data();
@@ -206,21 +208,20 @@ void tst_ScoresheetScoring::correctAnswer_data()
     QTest::addColumn<bool>("out"); // quizzed out, off the seats, disqualified flag
 
     QTest::newRow("plain") << true << 0 << 0 << 0 << 0 << 20 << 20 << 1 << "" << stAnswerCorrect << false;
-    QTest::newRow("bonus question counts nothing") << false << 3 << 0 << 0 << 0 << 20 << 20 << 3 << ""
-                                                   << stAnswerCorrect << false;
-    QTest::newRow("quiz-out without error") << true << 3 << 0 << 0 << 0 << 30 << 30 << 4
-                                            << "Quiz-out WITHOUT ERROR!" << stQuizoutWithoutError << true;
+    QTest::newRow("bonus question counts nothing")
+        << false << 3 << 0 << 0 << 0 << 20 << 20 << 3 << "" << stAnswerCorrect << false;
+    QTest::newRow("quiz-out without error")
+        << true << 3 << 0 << 0 << 0 << 30 << 30 << 4 << "Quiz-out WITHOUT ERROR!" << stQuizoutWithoutError << true;
     QTest::newRow("quiz-out with error") << true << 3 << 1 << 0 << 0 << 20 << 20 << 4 << "Quiz-out WITH ERROR"
                                          << stQuizoutWithError << true;
     QTest::newRow("third person bonus") << true << 0 << 0 << 2 << 0 << 20 << 30 << 1 << "3rd-person BONUS!"
                                         << stNthPersonTeamBonus << false;
-    QTest::newRow("same three again: no bonus") << true << 1 << 0 << 2 << 3 << 20 << 20 << 2 << ""
-                                                << stAnswerCorrect << false;
+    QTest::newRow("same three again: no bonus")
+        << true << 1 << 0 << 2 << 3 << 20 << 20 << 2 << "" << stAnswerCorrect << false;
     QTest::newRow("fourth person bonus") << true << 0 << 0 << 3 << 3 << 20 << 30 << 1 << "4th-person BONUS!"
                                          << stNthPersonTeamBonus << false;
-    QTest::newRow("quiz-out passes over the team bonus") << true << 3 << 0 << 2 << 0 << 30 << 30 << 4
-                                                         << "Quiz-out WITHOUT ERROR!" << stQuizoutWithoutError
-                                                         << true;
+    QTest::newRow("quiz-out passes over the team bonus")
+        << true << 3 << 0 << 2 << 0 << 30 << 30 << 4 << "Quiz-out WITHOUT ERROR!" << stQuizoutWithoutError << true;
 }
 
 void tst_ScoresheetScoring::correctAnswer()
@@ -288,20 +289,20 @@ void tst_ScoresheetScoring::incorrectAnswer_data()
     QTest::newRow("plain") << true << 1 << 1 << 0 << 0 << false << 1 << 10 << "" << stAnswerIncorrect << false;
     QTest::newRow("bonus question") << false << 1 << 1 << 0 << 0 << false << 1 << 10 << "" << stAnswerIncorrect
                                     << false;
-    QTest::newRow("before errors count") << true << 3 << 5 << 0 << 0 << false << 0 << 10 << ""
-                                         << stAnswerIncorrect << false;
-    QTest::newRow("third error errors out") << true << 1 << 1 << 2 << 0 << false << 3 << 10
-                                            << "Quizzer has ERRORED OUT" << stQuizzerDisqualification << true;
-    QTest::newRow("fifth team error") << true << 1 << 1 << 0 << 4 << false << 1 << 15
-                                      << "Deduction for 5th team error" << stNthTeamError << false;
+    QTest::newRow("before errors count") << true << 3 << 5 << 0 << 0 << false << 0 << 10 << "" << stAnswerIncorrect
+                                         << false;
+    QTest::newRow("third error errors out") << true << 1 << 1 << 2 << 0 << false << 3 << 10 << "Quizzer has ERRORED OUT"
+                                            << stQuizzerDisqualification << true;
+    QTest::newRow("fifth team error") << true << 1 << 1 << 0 << 4 << false << 1 << 15 << "Deduction for 5th team error"
+                                      << stNthTeamError << false;
     QTest::newRow("late-match error") << true << 17 << 1 << 0 << 0 << false << 1 << 20 << "Late-match error"
                                       << stLateMatchError << false;
-    QTest::newRow("both: the larger, not the sum") << true << 17 << 1 << 0 << 4 << false << 1 << 20
-                                                   << "Deduction for 5th team error" << stNthTeamError << false;
+    QTest::newRow("both: the larger, not the sum")
+        << true << 17 << 1 << 0 << 4 << false << 1 << 20 << "Deduction for 5th team error" << stNthTeamError << false;
     QTest::newRow("error-out keeps its alert") << true << 1 << 1 << 2 << 2 << false << 3 << 15
                                                << "Quizzer has ERRORED OUT" << stQuizzerDisqualification << true;
-    QTest::newRow("deduction by equation") << true << 1 << 1 << 1 << 0 << true << 2 << 10
-                                           << "Deduction for 2nd error" << stNthPersonDeduction << false;
+    QTest::newRow("deduction by equation")
+        << true << 1 << 1 << 1 << 0 << true << 2 << 10 << "Deduction for 2nd error" << stNthPersonDeduction << false;
 }
 
 void tst_ScoresheetScoring::incorrectAnswer()
@@ -367,6 +368,27 @@ void tst_ScoresheetScoring::severalQuizzersOnOneQuestion()
     QCOMPARE(fSheet->GetQuizzerScore(T1, 4), 20);
 }
 
+// The figures of an equation are those of the team and quizzer being scored, in the new event.
+void tst_ScoresheetScoring::equationsScoreTheQuizzerRuledOn()
+{
+    Question().pointsIncorrectQuizzerByValue = false;
+    Question().pointsIncorrectQuizzerByEquation = true;
+    Question().pointsIncorrectQuizzerEquation = QStringLiteral("q_errors * 5");
+    Quizzer(T2, 3).SetErrors(1);
+    Answer(T2, 3, asAnswerWasIncorrect);
+    QCOMPARE(fSheet->GetQuizzerScore(T2, 3), -10);
+    QCOMPARE(fSheet->GetAlert(), QStringLiteral("Deduction for 2nd error"));
+
+    Foul().consequencesToTeam = true;
+    Foul().teamDeductionByValue = false;
+    Foul().teamDeductionByEquation = true;
+    Foul().teamDeductionEquation = QStringLiteral("t_fouls * 3");
+    fSheet->GetTeam(T1).SetOwnFouls(4);
+    fSheet->AddTeamFoulEvent(T1, T1);
+    QCOMPARE(fSheet->GetTeamScore(T1), -15);
+    QCOMPARE(fSheet->GetAlert(), QStringLiteral("15-point deduction"));
+}
+
 void tst_ScoresheetScoring::noAttempt()
 {
     fSheet->LastEvent().SetLastAnswerWasError(true);
@@ -392,9 +414,9 @@ void tst_ScoresheetScoring::quizzerFoul_data()
     QTest::addColumn<int>("quizzerDeduction");
     QTest::addColumn<int>("teamDeduction"); // 0: no team consequences
     QTest::addColumn<int>("priorFouls");
-    QTest::addColumn<int>("sitOutFor");    // 0: off
+    QTest::addColumn<int>("sitOutFor");     // 0: off
     QTest::addColumn<int>("outForMatchAt"); // 0: off
-    QTest::addColumn<int>("errorAt");      // 0: off
+    QTest::addColumn<int>("errorAt");       // 0: off
     QTest::addColumn<int>("qsLeftToSit");
     QTest::addColumn<int>("errors");
     QTest::addColumn<int>("teamLoss");
@@ -404,14 +426,13 @@ void tst_ScoresheetScoring::quizzerFoul_data()
     QTest::newRow("deductions 2 and 1") << true << 2 << 1 << 0 << 0 << 0 << 0 << 0 << 0 << 1 << "2-point deduction"
                                         << stFoulDeduction;
     QTest::newRow("no deduction") << true << 0 << 0 << 0 << 0 << 0 << 0 << 0 << 0 << 0 << "" << stFoulCharged;
-    QTest::newRow("consequences off") << false << 10 << 0 << 2 << 2 << 3 << 2 << 0 << 0 << 0 << ""
-                                      << stFoulCharged;
+    QTest::newRow("consequences off") << false << 10 << 0 << 2 << 2 << 3 << 2 << 0 << 0 << 0 << "" << stFoulCharged;
     QTest::newRow("sits out") << true << 0 << 0 << 0 << 2 << 0 << 0 << 2 << 0 << 0 << "Must sit out 2 questions"
                               << stFoulCharged;
     QTest::newRow("third foul disqualifies") << true << 0 << 0 << 2 << 2 << 3 << 0 << MAX_INT << 0 << 0
                                              << "Quizzer disqualified from match" << stFoulCharged;
-    QTest::newRow("second foul is an error") << true << 0 << 0 << 1 << 0 << 0 << 2 << 0 << 1 << 10
-                                             << "Error for 2nd foul" << stFoulResultsInError;
+    QTest::newRow("second foul is an error")
+        << true << 0 << 0 << 1 << 0 << 0 << 2 << 0 << 1 << 10 << "Error for 2nd foul" << stFoulResultsInError;
     QTest::newRow("everything at once") << true << 5 << 0 << 1 << 1 << 0 << 2 << 1 << 1 << 10
                                         << "Must sit out 1 questions\r5-point deduction\rError for 2nd foul"
                                         << stFoulResultsInError;
@@ -470,28 +491,27 @@ void tst_ScoresheetScoring::teamFoul_data()
     QTest::addColumn<int>("deduction");
     QTest::addColumn<int>("quizzerFouls"); // already charged to quizzers 1..n, one each
     QTest::addColumn<int>("ownFouls");
-    QTest::addColumn<int>("errorAt");   // 0: off
-    QTest::addColumn<int>("outFor");    // 0: off
+    QTest::addColumn<int>("errorAt");       // 0: off
+    QTest::addColumn<int>("outFor");        // 0: off
     QTest::addColumn<int>("outForMatchAt"); // 0: off
     QTest::addColumn<int>("ownErrors");
     QTest::addColumn<int>("qsLeftToSit");
     QTest::addColumn<QString>("alert");
     QTest::addColumn<TSoundType>("sound");
 
-    QTest::newRow("after three quizzer fouls") << true << 10 << 3 << 0 << 0 << 0 << 0 << 0 << 0
-                                               << "10-point deduction" << stFoulDeduction;
+    QTest::newRow("after three quizzer fouls")
+        << true << 10 << 3 << 0 << 0 << 0 << 0 << 0 << 0 << "10-point deduction" << stFoulDeduction;
     QTest::newRow("consequences off") << false << 10 << 3 << 0 << 2 << 1 << 1 << 0 << 0 << "" << stFoulCharged;
     QTest::newRow("error after quizzer fouls") << true << 10 << 3 << 0 << 2 << 0 << 0 << 1 << 0
-                                               << "10-point deduction\rError for 1st team foul"
-                                               << stFoulResultsInError;
-    QTest::newRow("too few quizzer fouls for an error") << true << 0 << 1 << 0 << 2 << 0 << 0 << 0 << 0 << ""
-                                                        << stFoulCharged;
+                                               << "10-point deduction\rError for 1st team foul" << stFoulResultsInError;
+    QTest::newRow("too few quizzer fouls for an error")
+        << true << 0 << 1 << 0 << 2 << 0 << 0 << 0 << 0 << "" << stFoulCharged;
     QTest::newRow("out for 1 question") << true << 0 << 0 << 0 << 0 << 1 << 0 << 0 << 1 << "Team out for 1 question"
                                         << stFoulCharged;
-    QTest::newRow("out for 2 questions") << true << 0 << 0 << 0 << 0 << 2 << 0 << 0 << 2
-                                         << "Team out for 2 questions" << stFoulCharged;
-    QTest::newRow("third foul disqualifies") << true << 0 << 1 << 1 << 0 << 2 << 3 << 0 << MAX_INT
-                                             << "Team disqualified from match" << stFoulCharged;
+    QTest::newRow("out for 2 questions") << true << 0 << 0 << 0 << 0 << 2 << 0 << 0 << 2 << "Team out for 2 questions"
+                                         << stFoulCharged;
+    QTest::newRow("third foul disqualifies")
+        << true << 0 << 1 << 1 << 0 << 2 << 3 << 0 << MAX_INT << "Team disqualified from match" << stFoulCharged;
 }
 
 void tst_ScoresheetScoring::teamFoul()
@@ -618,6 +638,17 @@ void tst_ScoresheetScoring::acceptedAppealWithNothingToAppeal()
     QVERIFY(fHooks.calls.isEmpty());
 }
 
+void tst_ScoresheetScoring::challengeOfAQuestionNobodyAnswered()
+{
+    Appeal().actionIfAccepted = 1;
+    fSheet->AddQuestionNoAttemptEvent();
+    fHooks.calls.clear();
+    fSheet->AddAppealEvent(T1, T1, rulingAccepted);
+    QCOMPARE(fSheet->LastEvent().GetEventType(), seAppeal);
+    QVERIFY(fSheet->GetEvent(1).GetNullified());
+    QCOMPARE(fHooks.calls, QStringList({"Remove", "Reseat", "Update"}));
+}
+
 void tst_ScoresheetScoring::deniedAppeal_data()
 {
     QTest::addColumn<int>("ruling");
@@ -629,10 +660,9 @@ void tst_ScoresheetScoring::deniedAppeal_data()
     QTest::newRow("first denial") << int(rulingDenied) << true << 0 << 1 << 0 << "";
     QTest::newRow("second denial") << int(rulingDenied) << true << 1 << 2 << 10 << "2nd denied Appeal";
     QTest::newRow("denials not counted") << int(rulingDenied) << false << 1 << 1 << 0 << "";
-    QTest::newRow("erroneous information") << int(rulingDeniedWithErroneousInformation) << true << 0 << 1 << 10
-                                           << "";
-    QTest::newRow("erroneous at the limit: both") << int(rulingDeniedWithErroneousInformation) << true << 1 << 2
-                                                  << 20 << "2nd denied Appeal";
+    QTest::newRow("erroneous information") << int(rulingDeniedWithErroneousInformation) << true << 0 << 1 << 10 << "";
+    QTest::newRow("erroneous at the limit: both")
+        << int(rulingDeniedWithErroneousInformation) << true << 1 << 2 << 20 << "2nd denied Appeal";
 }
 
 void tst_ScoresheetScoring::deniedAppeal()
