@@ -15,6 +15,7 @@ class QEvent;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -244,6 +245,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override; // Enter in the participant inputs
     void BindParticipantControls();
     void ShowLoadedParticipants(); // selects and shows the first entries after a load
+    // Church and team entries carry their record's identifier, so that a name holding "(" or
+    // "[" still finds its record; an entry without one is found by its stripped text.
+    int ChurchSlotOfEntry(const QListWidgetItem* entry) const;
+    int TeamSlotOfEntry(const QListWidgetItem* entry) const;
+    void TagEntries(QListWidget* list, bool teams);
     // ---- end of the participants editor ----
 
     // Change of the schedule list: a listed name is read, and only once it was read whole is

@@ -198,7 +198,8 @@ QString TBaseSchedule::FormattedRound(int round) const
     const int room = fCtrl.roomTabSet ? fCtrl.roomTabSet->currentIndex() + 1 : 1;
     QString text = round % 2 ? QStringLiteral("<BODY bgcolor=\"clInactiveCaption\">")
                              : QStringLiteral("<BODY bgcolor=\"clInactiveBorder\">");
-    const bool timed = round <= MAX_TIMED_ROUNDS && !CellText(fCtrl.matchTimesGrid, round, MATCHTIMES_COLUMN_TIME).isEmpty();
+    const bool timed =
+        round <= MAX_TIMED_ROUNDS && !CellText(fCtrl.matchTimesGrid, round, MATCHTIMES_COLUMN_TIME).isEmpty();
     text += Column(0, timed ? FormattedRoundTime(round, fMatches.GetRounds())
                             : QString::number(round).rightJustified(3, QLatin1Char(' ')));
     if (room >= 1 && room <= MAX_SCHEDULE_ROOMS && round >= 1 && round <= MAX_SCHEDULE_ROUNDS) {

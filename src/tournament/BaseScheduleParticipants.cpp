@@ -50,10 +50,14 @@ bool HasSelection(const QListWidget* list)
     return list && list->currentItem() && list->currentItem()->isSelected();
 }
 
+const int kIDRole = Qt::UserRole;
+
 // Adds an entry and makes it the list's only selected one.
-void AddAndSelect(QListWidget* list, const QString& text)
+void AddAndSelect(QListWidget* list, const QString& text, qint32 id = -1)
 {
     auto* item = new QListWidgetItem(text);
+    if (id != -1)
+        item->setData(kIDRole, id);
     list->addItem(item); // a sorted list puts it in its place
     list->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
 }
@@ -205,9 +209,48 @@ QString TBaseSchedule::GetFormattedQuizzerName(int slot) const
     return quizzer.fLN + QStringLiteral(", ") + quizzer.fFN;
 }
 
+int TBaseSchedule::ChurchSlotOfEntry(const QListWidgetItem* entry) const
+{
+    if (!entry)
+        return -1;
+    const QVariant id = entry->data(kIDRole);
+    if (!id.isValid())
+        return GetIndexOfChurch(StripAbbreviationAndCountFromName(entry->text()));
+    for (int i = 1; i <= fChurches.GetTotal(); ++i)
+        if (fChurches.GetChurch(i).fID == id.toInt())
+            return i;
+    return -1;
+}
+
+int TBaseSchedule::TeamSlotOfEntry(const QListWidgetItem* entry) const
+{
+    if (!entry)
+        return -1;
+    const QVariant id = entry->data(kIDRole);
+    return id.isValid() ? GetTeamNumFromID(qint32(id.toInt()))
+                        : GetTeamNumFromID(StripAbbreviationAndCountFromName(entry->text()));
+}
+
+// The entries of a freshly read list are matched to the records in slot order.
+void TBaseSchedule::TagEntries(QListWidget* list, bool teams)
+{
+    if (!list)
+        return;
+    const int total = teams ? fTeams.GetTotal() : fChurches.GetTotal();
+    for (int i = 1; i <= total; ++i) {
+        const QString name = teams ? fTeams.GetTeam(i).fName : fChurches.GetChurch(i).fName;
+        const qint32 id = teams ? fTeams.GetTeam(i).fID : fChurches.GetChurch(i).fID;
+        for (QListWidgetItem* item : list->findItems(name, Qt::MatchExactly))
+            if (!item->data(kIDRole).isValid()) {
+                item->setData(kIDRole, id);
+                break;
+            }
+    }
+}
+
 TTourneyChurch& TBaseSchedule::GetSelectedChurch()
 {
-    const int slot = GetIndexOfChurch(StripAbbreviationAndCountFromName(CurrentText(fCtrl.churchList)));
+    const int slot = fCtrl.churchList ? ChurchSlotOfEntry(fCtrl.churchList->currentItem()) : -1;
     if (slot < 0)
         throw EPelloraError("Invalid \"Selected Church\" index.");
     return *fChurches.GetChurchPtr(slot);
@@ -215,7 +258,7 @@ TTourneyChurch& TBaseSchedule::GetSelectedChurch()
 
 TTourneyTeam& TBaseSchedule::GetSelectedTeam()
 {
-    const int slot = GetTeamNumFromID(StripAbbreviationAndCountFromName(CurrentText(fCtrl.teamList)));
+    const int slot = fCtrl.teamList ? TeamSlotOfEntry(fCtrl.teamList->currentItem()) : -1;
     if (slot < 0)
         throw EPelloraError("Invalid \"Selected Team\" index.");
     return *fTeams.GetTeamPtr(slot);
@@ -254,7 +297,9 @@ void TBaseSchedule::SetDefaultKey(TDefaultNew kind)
     for (QPushButton* button : {fCtrl.churchNewBtn, fCtrl.teamNewBtn, fCtrl.quizzerNewBtn})
         if (button)
             button->setDefault(false);
-    QPushButton* chosen = kind == dnChurch ? fCtrl.churchNewBtn : kind == dnTeam ? fCtrl.teamNewBtn : fCtrl.quizzerNewBtn;
+    QPushButton* chosen = kind == dnChurch ? fCtrl.churchNewBtn
+                          : kind == dnTeam ? fCtrl.teamNewBtn
+                                           : fCtrl.quizzerNewBtn;
     if (chosen) {
         chosen->setEnabled(true);
         chosen->setDefault(true);
@@ -265,8 +310,8 @@ void TBaseSchedule::UpdateListHeaders()
 {
     auto caption = [](QGroupBox* box, const char* title, const QListWidget* list) {
         if (box)
-            box->setTitle(QString::fromLatin1(title) + QStringLiteral(" (") + QString::number(list ? list->count() : 0) +
-                          QStringLiteral(")"));
+            box->setTitle(QString::fromLatin1(title) + QStringLiteral(" (") +
+                          QString::number(list ? list->count() : 0) + QStringLiteral(")"));
     };
     caption(fCtrl.churchesGroupBox, "Churches", fCtrl.churchList);
     caption(fCtrl.teamsGroupBox, "Teams", fCtrl.teamList);
@@ -276,12 +321,14 @@ void TBaseSchedule::UpdateListHeaders()
 // After a load: the first church, team and quizzer are selected and shown.
 void TBaseSchedule::ShowLoadedParticipants()
 {
+    TagEntries(fCtrl.churchList, false);
+    TagEntries(fCtrl.teamList, true);
     if (QListWidget* list = fCtrl.churchList) {
         if (list->count() == 0)
             ShowSelectedChurch(QString());
         else {
             SelectRow(list, 0);
-            ShowSelectedChurch(StripAbbreviationAndCountFromName(CurrentText(list)));
+            ShowSelectedChurch(fChurches.GetChurch(ChurchSlotOfEntry(list->currentItem())).fName);
         }
     }
     UpdateChurchDropDown();
@@ -324,7 +371,9 @@ void TBaseSchedule::ChurchListOnClick()
 {
     if (!HasSelection(fCtrl.churchList))
         return;
-    ShowSelectedChurch(StripAbbreviationAndCountFromName(CurrentText(fCtrl.churchList)));
+    const int slot = ChurchSlotOfEntry(fCtrl.churchList->currentItem());
+    ShowSelectedChurch(slot < 0 ? StripAbbreviationAndCountFromName(CurrentText(fCtrl.churchList))
+                                : fChurches.GetChurch(slot).fName);
     Enable(fCtrl.churchDeleteBtn, true);
     if (fCtrl.quizzerListFilterOnChurch && fCtrl.quizzerListFilterOnChurch->isChecked())
         UpdateQuizzerList();
@@ -353,7 +402,7 @@ void TBaseSchedule::NewChurchClick()
     church.fID = ++fCurrentChurchID;
     church.fName = name;
     if (fCtrl.churchList)
-        AddAndSelect(fCtrl.churchList, name);
+        AddAndSelect(fCtrl.churchList, name, church.fID);
     Enable(fCtrl.churchUpdateBtn, true);
     Enable(fCtrl.churchDeleteBtn, true);
     if (fCtrl.churchNameEdit)
@@ -386,21 +435,26 @@ void TBaseSchedule::DeleteChurchClick()
     QListWidget* list = fCtrl.churchList;
     if (!HasSelection(list))
         return;
-    const QString name = StripAbbreviationAndCountFromName(CurrentText(list));
-    if (AnyQuizzersFromChurch(name)) {
+    const int slot = ChurchSlotOfEntry(list->currentItem());
+    const QString name =
+        slot < 0 ? StripAbbreviationAndCountFromName(CurrentText(list)) : fChurches.GetChurch(slot).fName;
+    bool hasQuizzers = false;
+    for (int i = 1; slot >= 0 && i <= fQuizzers.GetTotal(); ++i)
+        hasQuizzers = hasQuizzers || fQuizzers.GetQuizzer(i).fChurchID == fChurches.GetChurch(slot).fID;
+    if (hasQuizzers) {
         Inform(QStringLiteral("You may not delete %1 because it has quizzers from it.\rAssign those quizzers to "
                               "another church first, and then you may delete the church.")
                    .arg(name));
         return;
     }
-    const int slot = GetIndexOfChurch(name);
     if (slot >= 0)
         fChurches.Delete(slot);
     delete list->takeItem(list->currentRow());
     SelectRow(list, 0);
     Enable(fCtrl.churchDeleteBtn, list->count() > 0);
     UpdateListHeaders();
-    ShowSelectedChurch(list->count() > 0 ? StripAbbreviationAndCountFromName(CurrentText(list)) : QString());
+    const int shown = ChurchSlotOfEntry(list->currentItem());
+    ShowSelectedChurch(shown < 0 ? QString() : fChurches.GetChurch(shown).fName);
     UpdateChurchDropDown();
     PlaySound(ssDelete);
     SetDirtyBit(true);
@@ -425,8 +479,9 @@ void TBaseSchedule::UpdateChurchCounts()
     if (!list)
         return;
     for (int row = 0; row < list->count(); ++row) {
-        const QString name = StripAbbreviationAndCountFromName(list->item(row)->text());
-        const int slot = GetIndexOfChurch(name);
+        const int slot = ChurchSlotOfEntry(list->item(row));
+        const QString name =
+            slot < 0 ? StripAbbreviationAndCountFromName(list->item(row)->text()) : fChurches.GetChurch(slot).fName;
         qint32 count = 0;
         if (slot >= 0)
             for (int i = 1; i <= fQuizzers.GetTotal(); ++i)
@@ -467,15 +522,16 @@ void TBaseSchedule::TeamListOnClick()
 void TBaseSchedule::ShowSelectedTeam(const QString& entry)
 {
     const TShowing showing(fShowing);
-    const QString name = StripAbbreviationAndCountFromName(entry);
+    const QListWidgetItem* item =
+        fCtrl.teamList && !entry.isEmpty() ? fCtrl.teamList->findItems(entry, Qt::MatchExactly).value(0) : nullptr;
+    const int slot = item ? TeamSlotOfEntry(item) : GetTeamNumFromID(StripAbbreviationAndCountFromName(entry));
+    const TTourneyTeam* team = slot < 0 ? nullptr : &fTeams.GetTeam(slot);
     if (fCtrl.teamNameEdit)
-        fCtrl.teamNameEdit->setText(name);
+        fCtrl.teamNameEdit->setText(team ? team->fName : StripAbbreviationAndCountFromName(entry));
     if (entry.isEmpty()) {
         Enable(fCtrl.teamDeleteBtn, false);
         return;
     }
-    const int slot = GetTeamNumFromID(name);
-    const TTourneyTeam* team = slot < 0 ? nullptr : &fTeams.GetTeam(slot); // a name cut at "[" finds none
     if (fCtrl.teamAbbreviationEdit)
         fCtrl.teamAbbreviationEdit->setText(team ? team->fTeamAbbreviation : QString());
     if (QListWidget* members = fCtrl.quizzersOnTeamList) {
@@ -511,7 +567,7 @@ void TBaseSchedule::NewTeamClick()
     team.fTeamAbbreviation = abbreviation;
     team.fDivisionID = -1;
     if (fCtrl.teamList)
-        AddAndSelect(fCtrl.teamList, name);
+        AddAndSelect(fCtrl.teamList, name, team.fID);
     AddTeamToBrackets(name);
     EnableMatchButtons();
     Enable(fCtrl.teamUpdateBtn, true);
@@ -548,9 +604,9 @@ void TBaseSchedule::DeleteTeamClick()
     QListWidget* list = fCtrl.teamList;
     if (!HasSelection(list))
         return;
-    const QString name = StripAbbreviationAndCountFromName(CurrentText(list));
+    const int slot = TeamSlotOfEntry(list->currentItem());
+    const QString name = slot < 0 ? StripAbbreviationAndCountFromName(CurrentText(list)) : fTeams.GetTeam(slot).fName;
     DeleteTeamFromBrackets(name);
-    const int slot = GetTeamNumFromID(name);
     const qint32 id = slot < 0 ? -1 : fTeams.GetTeam(slot).fID;
     if (slot >= 0)
         fTeams.Delete(slot);
@@ -579,8 +635,9 @@ void TBaseSchedule::UpdateTeamCounts()
     if (!list)
         return;
     for (int row = 0; row < list->count(); ++row) {
-        const QString name = StripAbbreviationAndCountFromName(list->item(row)->text());
-        const int slot = GetTeamNumFromID(name);
+        const int slot = TeamSlotOfEntry(list->item(row));
+        const QString name =
+            slot < 0 ? StripAbbreviationAndCountFromName(list->item(row)->text()) : fTeams.GetTeam(slot).fName;
         const QString abbreviation = slot < 0 ? QString() : fTeams.GetTeam(slot).fTeamAbbreviation;
         const qint32 count = slot < 0 ? 0 : TotalQuizzersOnTeam(fTeams.GetTeam(slot).fID);
         list->item(row)->setText(QStringLiteral("%1 [%2/%3]").arg(name, abbreviation).arg(count));
@@ -605,7 +662,8 @@ void TBaseSchedule::QuizzerKeyDown(int key)
 void TBaseSchedule::SetQuizzerButtonEnables()
 {
     const bool churchChosen = fCtrl.quizzerChurchCombo && fCtrl.quizzerChurchCombo->currentIndex() >= 0;
-    const bool canAdd = !Text(fCtrl.quizzerFirstName).isEmpty() && !Text(fCtrl.quizzerLastName).isEmpty() && churchChosen;
+    const bool canAdd =
+        !Text(fCtrl.quizzerFirstName).isEmpty() && !Text(fCtrl.quizzerLastName).isEmpty() && churchChosen;
     const bool selected = HasSelection(fCtrl.quizzerList);
     Enable(fCtrl.quizzerUpdateBtn, canAdd && selected);
     Enable(fCtrl.quizzerDeleteBtn, selected);
@@ -697,7 +755,8 @@ void TBaseSchedule::UpdateQuizzerClick()
     quizzer.fMale = fCtrl.quizzerMaleRadio ? fCtrl.quizzerMaleRadio->isChecked() : quizzer.fMale;
     if (fCtrl.quizzerRookieYearSpin)
         quizzer.fRookieYear = fCtrl.quizzerRookieYearSpin->value();
-    const int churchSlot = GetIndexOfChurch(fCtrl.quizzerChurchCombo ? fCtrl.quizzerChurchCombo->currentText() : QString());
+    const int churchSlot =
+        GetIndexOfChurch(fCtrl.quizzerChurchCombo ? fCtrl.quizzerChurchCombo->currentText() : QString());
     quizzer.fChurchID = churchSlot < 0 ? -1 : fChurches.GetChurch(churchSlot).fID;
     fCtrl.quizzerList->currentItem()->setText(quizzer.fLN + QStringLiteral(", ") + quizzer.fFN);
     PlaySound(ssUpdate);
@@ -734,7 +793,7 @@ void TBaseSchedule::UpdateQuizzerList()
     bool byChurch = false;
     if (fCtrl.quizzerListFilterOnChurch && fCtrl.quizzerListFilterOnChurch->isChecked() &&
         HasSelection(fCtrl.churchList)) {
-        const int slot = GetIndexOfChurch(StripAbbreviationAndCountFromName(CurrentText(fCtrl.churchList)));
+        const int slot = ChurchSlotOfEntry(fCtrl.churchList->currentItem());
         byChurch = slot >= 0;
         churchID = byChurch ? fChurches.GetChurch(slot).fID : -1;
     }

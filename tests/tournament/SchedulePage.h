@@ -61,7 +61,8 @@ struct TSchedulePage
         ctrl.quizzerUpdateBtn = Button("quizzerUpdateBtn");
         ctrl.quizzerDeleteBtn = Button("quizzerDeleteBtn");
         ctrl.quizzerList = List("quizzerList", true, true);
-        ctrl.quizzerListOnlyShowNonPlacedQuizzers = Named(new QCheckBox(&window), "quizzerListOnlyShowNonPlacedQuizzers");
+        ctrl.quizzerListOnlyShowNonPlacedQuizzers =
+            Named(new QCheckBox(&window), "quizzerListOnlyShowNonPlacedQuizzers");
         ctrl.quizzerListFilterOnChurch = Named(new QCheckBox(&window), "quizzerListFilterOnChurch");
         ctrl.matchTimesPanel = Named(new QWidget(&window), "matchTimesPanel");
         ctrl.matchTimesGrid = Named(new QTableWidget(MATCHTIMES_ROWS, 3, &window), "matchTimesGrid");

@@ -2,9 +2,9 @@
 #include "ScriptedDialogs.h"
 #include "TempProgramFolder.h"
 #include "common/SafeName.h"
+#include <QDateEdit>
 #include <QFile>
 #include <QTimeEdit>
-#include <QDateEdit>
 #include <QtTest>
 #include <memory>
 
@@ -176,7 +176,8 @@ void tst_ScheduleEditor::deleteAsksFirst()
     QVERIFY(QFile::exists(f.folder.File("Schedules/Spring.schedule.xml")));
     QCOMPARE(f.dialogs.Requests().size(), 1);
     QCOMPARE(f.dialogs.Requests()[0].caption, "Please confirm.");
-    QCOMPARE(f.dialogs.Requests()[0].text, "You are about to delete the Spring schedule. Are you sure you want to do this?");
+    QCOMPARE(f.dialogs.Requests()[0].text,
+             "You are about to delete the Spring schedule. Are you sure you want to do this?");
     QCOMPARE(f.dialogs.Requests()[0].buttons, TMsgDlgButtons(mbYes | mbNo));
     f.dialogs.Answer(mrYes);
     f.c().scheduleXMLDeleteBtn->click();
@@ -368,7 +369,8 @@ void tst_ScheduleEditor::roundsAndTeamsPerMatchHeld()
     QCOMPARE(f.c().roundsSpin->value(), 2);
     QCOMPARE(f.schedule->GetMatches().GetRounds(), 2);
     QCOMPARE(f.c().matchListBox->count(), 2);
-    QCOMPARE(f.dialogs.Texts().value(0), "You have at least one match scheduled in round 2.\rThis round needs to remain scheduled.");
+    QCOMPARE(f.dialogs.Texts().value(0),
+             "You have at least one match scheduled in round 2.\rThis round needs to remain scheduled.");
     f.c().roundsSpin->setValue(5);
     QCOMPARE(f.c().matchListBox->count(), 5);
     QCOMPARE(f.schedule->GetMatches().GetRounds(), 5);
