@@ -116,7 +116,7 @@ void ScoreIncorrectAnswer(TScoresheet& sheet, TScoresheetEvent& event, TQuizzer&
 
     const qint32 points = gRules->GetQuestionQuizzerIncorrectValue();
     AddPoints(quizzer, -points);
-    const bool byEquation = gRules->GetQuestionSet(gRules->currentQuestionIndex()).pointsIncorrectQuizzerByEquation;
+    const bool byEquation = gRules->QuestionSlot(gRules->currentQuestionIndex()).pointsIncorrectQuizzerByEquation;
     if (byEquation && points > 0 && sheet.GetAlert().isEmpty()) {
         sheet.SetAlert(QStringLiteral("Deduction for ") + Nth(quizzer.GetErrors()) + QStringLiteral(" error"));
         sound = stNthPersonDeduction;
