@@ -94,6 +94,7 @@ private slots:
     void updateRoomSharing();
     void singleDivisionUsesAllRooms();
     void updateRoomSharingChecks();
+    void shareEntriesKeptByTheScheduleAreQuiet();
     void generationShownInMemos();
     void generationWithoutAbbreviations();
     void fixedMatchesRepeatAndLimit();
@@ -589,6 +590,27 @@ void tst_BracketFrm::updateRoomSharingChecks()
 
     fFrame->UpdateRoomSharingChecks({"nobody"}, true);
     QVERIFY(fFrame->useAllRooms->isChecked());
+}
+
+// The schedule object adds and removes the entries of shown and hidden divisions itself, with
+// notifications on: none of that is the operator's change.
+void tst_BracketFrm::shareEntriesKeptByTheScheduleAreQuiet()
+{
+    fFrame->AddShareEntry("D1");
+    fFrame->AddShareEntry("D2");
+    fFrame->shareSubsetOfRooms->click();
+    ClickCheck(fFrame->shareSubsetOfRoomsList, 1);
+    fLog->sent.clear();
+
+    fFrame->UncheckLastShareEntry();
+    QCOMPARE(Checks(fFrame->shareSubsetOfRoomsList), (QList<bool>{false, false}));
+    fFrame->DeleteLastShareEntry();
+    fFrame->DeleteLastShareEntry();
+    fFrame->DeleteLastShareEntry();
+    QCOMPARE(fFrame->ShareListCount(), 0);
+    fFrame->UncheckLastShareEntry();
+    QVERIFY(!fFrame->IsRoomSharedWithBracket(1));
+    QVERIFY(fLog->sent.isEmpty());
 }
 
 void tst_BracketFrm::generationShownInMemos()
