@@ -1,0 +1,40 @@
+#pragma once
+#include "quiz/RulesEditorBinding.h"
+#include <QString>
+
+class QTabBar;
+class QWidget;
+class TRulesPage;
+
+// Moves gRules to and from the controls of the rules page. Every record field has one control;
+// the same field list serves both directions, so what a retrieve shows an update reads back.
+class TRulesEditor : public TRulesEditorBinding
+{
+public:
+    explicit TRulesEditor(TRulesPage& page) : fPage(page) {}
+
+    void RetrieveRulesGeneralData() override;
+    void UpdateRulesGeneralData() override;
+    void ClearRuleTabs(TTabGroup group) override;
+    void RecreateRuleTabs(TTabGroup group) override;
+    void RecreateFirstQuestionCombos(qint32 index2, qint32 index3, qint32 index4) override;
+    void UpdateQuestionActions(TUpdateQuestionActions indexAction) override;
+    void RetrieveQuestionData(qint32 question) override;
+    void RetrieveFoulData(qint32 foul) override;
+    void RetrieveAppealData(qint32 appeal) override;
+
+    void UpdateQuestionData(qint32 question);
+    void UpdateFoulData(qint32 foul);
+    void UpdateAppealData(qint32 appeal);
+    void RetrieveQuestionActionTableData(qint32 index);
+    void UpdateQuestionActionTableData(qint32 index, qint32 row, qint32 questionPlus, qint32 actionIndex);
+    void RemoveRule(TTabGroup group, qint32 index);
+
+    QTabBar* TabSet(TTabGroup group) const;
+    static QString ActionText(qint32 option, const QString& typeName);
+
+private:
+    QWidget* Control(const QString& name) const;
+
+    TRulesPage& fPage;
+};
