@@ -94,7 +94,8 @@ struct TExchange
     }
 };
 
-template <class F> void Points(F& f, const QString& p, bool& byValue, qint32& value, bool& byEquation, QString& equation)
+template <class F>
+void Points(F& f, const QString& p, bool& byValue, qint32& value, bool& byEquation, QString& equation)
 {
     f(p + "Value", byValue);
     f(p + "ValueSpin", value);
@@ -159,8 +160,8 @@ template <class F> void VisitQuestion(F& f, TQuestions& q)
     f("ui_rulesQuestionsBeginErrorCountAtSpin", q.beginErrorCountAt);
     f("ui_rulesQuestionsDisqualificationBeginsAt", q.disqualificationAt);
     f("ui_rulesQuestionsDisqualificationBeginsAtSpin", q.disqualificationAtPoint);
-    Points(f, "ui_rulesQuestionIncorrectQuizzerPoints", q.pointsIncorrectQuizzerByValue,
-           q.pointsIncorrectQuizzerValue, q.pointsIncorrectQuizzerByEquation, q.pointsIncorrectQuizzerEquation);
+    Points(f, "ui_rulesQuestionIncorrectQuizzerPoints", q.pointsIncorrectQuizzerByValue, q.pointsIncorrectQuizzerValue,
+           q.pointsIncorrectQuizzerByEquation, q.pointsIncorrectQuizzerEquation);
     Points(f, "ui_rulesQuestionIncorrectTeamPoints", q.pointsIncorrectTeamByValue, q.pointsIncorrectTeamValue,
            q.pointsIncorrectTeamByEquation, q.pointsIncorrectTeamEquation);
     f("ui_rulesQuestionIncorrectActionTwoTeam", q.actionIfIncorrect2Team);
@@ -183,8 +184,8 @@ template <class F> void VisitQuestion(F& f, TQuestions& q)
     f("ui_rulesQuestionQuizOutDurationCB", q.quizoutDuration);
     f("ui_rulesQuestionQuizOutBonusRequiresNoErrors", q.quizoutBonusRequiresNoErrors);
     f("ui_rulesQuestionQuizOutMayRemainInButNoTeamBonus", q.quizoutMayRemainInButNoTeamBonus);
-    Points(f, "ui_rulesQuestionQuizOutPoints", q.pointsQuizoutByValue, q.pointsQuizoutValue,
-           q.pointsQuizoutByEquation, q.pointsQuizoutEquation);
+    Points(f, "ui_rulesQuestionQuizOutPoints", q.pointsQuizoutByValue, q.pointsQuizoutValue, q.pointsQuizoutByEquation,
+           q.pointsQuizoutEquation);
     f("ui_rulesQuestionTimePrejumpComplete", q.prejumpTimed);
     f("ui_rulesQuestionTimePrejumpCompleteValue", q.prejumpTimeByValue);
     f("ui_rulesQuestionTimePrejumpCompleteList", q.prejumpTimeByList);

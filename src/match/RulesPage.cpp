@@ -353,9 +353,9 @@ QGroupBox* TRulesPage::CreateQuestionScoringGroup()
             plus->setProperty("tag", tag);
             plus->setFixedWidth(24);
             const int row = g->rowCount();
-            g->addWidget(Label(box, name + "Label", QString("If %1, %2 teams").arg(QString(kind).toLower(),
-                                                                                   words[i].toLower())),
-                         row, 0);
+            g->addWidget(
+                Label(box, name + "Label", QString("If %1, %2 teams").arg(QString(kind).toLower(), words[i].toLower())),
+                row, 0);
             g->addWidget(combo, row, 1, 1, 4);
             g->addWidget(plus, row, 5);
         }
@@ -457,10 +457,9 @@ QWidget* TRulesPage::CreateAppealsPage()
     AddRow(g, {Named(new QLineEdit(name), "ui_rulesAppealsName")});
     layout->addWidget(name);
     auto* box = Box(page, "Deduction and actions", g, "ui_rulesAppealsDeductionGroup");
-    AddRow(g, {new QLabel("If accepted", box),
-               Combo(box, "ui_rulesAppealsAcceptedAction",
-                     {"Reset points and offer replacement question to all.",
-                      "Reverse ruling, then follow question action."})});
+    AddRow(g, {new QLabel("If accepted", box), Combo(box, "ui_rulesAppealsAcceptedAction",
+                                                     {"Reset points and offer replacement question to all.",
+                                                      "Reverse ruling, then follow question action."})});
     AddRow(g, {Check(box, "ui_rulesAppealsChallengeTime", "Time to challenge is limited"),
                Spin(box, "ui_rulesAppealsChallengeTimeSpin", 1, 999)});
     AddRow(g, {Check(box, "ui_rulesAppealsRebuttalTime", "Time to rebut is limited"),

@@ -102,9 +102,8 @@ void TRulesPage::FillRuleSetCombo(qint32 index, const QString& name)
     auto* combo = Control<QComboBox>("ui_rulesRuleSetCB");
     QStringList names;
     for (const QString& folder : {RulesFolder(), UserRulesFolder()}) {
-        const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                               QDir::NoDotAndDotDot,
-                                                           QDir::Name | QDir::IgnoreCase);
+        const QStringList entries = QDir(folder).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
         for (const QString& entry : entries)
             if (entry.contains(".rules"))
                 names << entry.left(entry.indexOf(".rules"));
@@ -341,7 +340,8 @@ void TRulesPage::NameChange(TTabSetType type)
 {
     QTabBar* tabs = TabSet(type);
     if (tabs->count() > 0 && tabs->currentIndex() >= 0)
-        tabs->setTabText(tabs->currentIndex(), Control<QLineEdit>(QString("ui_rules") + kGroupNames[type] + "Name")->text());
+        tabs->setTabText(tabs->currentIndex(),
+                         Control<QLineEdit>(QString("ui_rules") + kGroupNames[type] + "Name")->text());
     if (type == tsQuestions) {
         fEditor->RecreateFirstQuestionCombos(Control<QComboBox>("ui_rulesQuestionsFirst2Teams")->currentIndex(),
                                              Control<QComboBox>("ui_rulesQuestionsFirst3Teams")->currentIndex(),
@@ -383,12 +383,17 @@ void TRulesPage::RulingActionRowClosed(qint32 tag, qint32 row, qint32 questionPl
 
 void TRulesPage::TestEquation(QObject* sender)
 {
-    static const char* const prefixes[] = {
-        "ui_rulesQuestionQuizzerCorrectPoints", "ui_rulesQuestionTeamCorrectPoints",
-        "ui_rulesQuestionQuizOutPoints", "ui_rulesQuestionIncorrectQuizzerPoints",
-        "ui_rulesQuestionTeamBonusAtNQuizzersCorrectPoints", "ui_rulesQuestionTeamDeductionAtNTeamErrorsPoints",
-        "ui_rulesQuestionTeamScoreDeduction", "ui_rulesFoulsQuizzerPoints", "ui_rulesFoulsTeamPoints",
-        "ui_rulesAppealsDeductionPoints", "ui_rulesQuestionIncorrectTeamPoints"};
+    static const char* const prefixes[] = {"ui_rulesQuestionQuizzerCorrectPoints",
+                                           "ui_rulesQuestionTeamCorrectPoints",
+                                           "ui_rulesQuestionQuizOutPoints",
+                                           "ui_rulesQuestionIncorrectQuizzerPoints",
+                                           "ui_rulesQuestionTeamBonusAtNQuizzersCorrectPoints",
+                                           "ui_rulesQuestionTeamDeductionAtNTeamErrorsPoints",
+                                           "ui_rulesQuestionTeamScoreDeduction",
+                                           "ui_rulesFoulsQuizzerPoints",
+                                           "ui_rulesFoulsTeamPoints",
+                                           "ui_rulesAppealsDeductionPoints",
+                                           "ui_rulesQuestionIncorrectTeamPoints"};
     const int tag = sender->property("tag").toInt();
     if (tag < 1 || tag > 11)
         return;

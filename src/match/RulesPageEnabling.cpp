@@ -1,6 +1,6 @@
 // The rules page's enabling rules and the wiring of its controls to their handlers.
-#include "match/RulesPage.h"
 #include "match/RulesEditor.h"
+#include "match/RulesPage.h"
 #include "quiz/Rules.h"
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -18,47 +18,95 @@
 namespace {
 
 // The controls whose change only marks the set changed (the enabling handlers cover the rest).
-const char* const kChangedGuiElements[] = {
-    "ui_rulesMaxQuizzersTB", "ui_rulesMaxActiveTB", "ui_rulesScoringAppliesTo", "ui_rulesSeatArrangementCB",
-    "ui_rulesTimeoutTwoTeamSpin", "ui_rulesTimeoutDurationSpin", "ui_rulesTimeoutThreeTeamSpin",
-    "ui_rulesTimeoutFourTeamSpin", "ui_rulesIntermissionDurationSpin", "ui_rulesSubsRequireTimeout",
-    "ui_rulesPermittedSubs", "ui_rulesQuizzerBenchedSpin", "ui_rulesTeamMayHaveCocaptains", "ui_rulesPadsCB",
-    "ui_rulesMatchDurationQuestionsSpin", "ui_rulesMatchDurationPeriodsSpin",
-    "ui_rulesMatchDurationPeriodsDurationSpin", "ui_rulesMatchDurationPeriodsOvertimeSpin",
-    "ui_rulesABNumberingTwoTeamSpin", "ui_rulesABNumberingThreeTeamSpin", "ui_rulesABNumberingFourTeamSpin",
-    "ui_rulesJumpCountSpin", "ui_rulesJumpDurationSpin", "ui_rulesMatchEndWithoutError",
-    "ui_rulesMatchEndScoresForPlacementOnly", "ui_rulesMatchEndOvertimeQuestionGroupsSpin",
-    "ui_rulesDefaultStartScoreSpin", "ui_rulesMayStartOtherThanQuestionOne",
-    "ui_rulesQuestionTeamBonusAtNQuizzersCorrectPointsValueSpin",
-    "ui_rulesQuestionTeamBonusAtNQuizzersCorrectPointsEquationEdit", "ui_rulesQuestionTeamBonusAtNQuizzersCorrectSpin",
-    "ui_rulesQuestionTeamScoreDeductionAfterSpin", "ui_rulesQuestionTeamScoreDeductionValueSpin",
-    "ui_rulesQuestionTeamScoreDeductionEquationEdit", "ui_rulesQuestionTeamDeductionAtNTeamErrorsSpin",
-    "ui_rulesQuestionTeamDeductionAtNTeamErrorsPointsValueSpin",
-    "ui_rulesQuestionTeamDeductionAtNTeamErrorsPointsEquationEdit", "ui_rulesQuestionTimePrejumpCompleteSpin",
-    "ui_rulesQuestionTriggersNextNumber", "ui_rulesQuestionMayBeAppealed", "ui_rulesQuestionTimeResponseSpin",
-    "ui_rulesQuestionQuizzerCorrectPointsValueSpin", "ui_rulesQuestionQuizzerCorrectPointsEquationEdit",
-    "ui_rulesQuestionQuizOutSpin", "ui_rulesQuestionQuizOutDurationCB", "ui_rulesQuestionQuizOutBonusRequiresNoErrors",
-    "ui_rulesQuestionQuizOutMayRemainInButNoTeamBonus", "ui_rulesQuestionQuizOutPointsEquationEdit",
-    "ui_rulesQuestionQuizOutPointsValueSpin", "ui_rulesQuestionTeamCorrectPointsValueSpin",
-    "ui_rulesQuestionTeamCorrectPointsEquationEdit", "ui_rulesQuestionIncorrectQuizzerPointsValueSpin",
-    "ui_rulesQuestionIncorrectQuizzerPointsEquationEdit", "ui_rulesQuestionsDisqualificationBeginsAtSpin",
-    "ui_rulesQuestionIncorrectTeamPointsValueSpin", "ui_rulesQuestionIncorrectTeamPointsEquationEdit",
-    "ui_rulesQuestionsBeginErrorCountAtSpin", "ui_rulesQuestionsFirst2Teams", "ui_rulesQuestionsFirst3Teams",
-    "ui_rulesQuestionsFirst4Teams", "ui_rulesFoulsQuizzerPointsValueSpin", "ui_rulesFoulsQuizzerPointsEquationEdit",
-    "ui_rulesFoulsQuizzerPointsErrorIsResultSpin", "ui_rulesFoulsQuizzerFoulDisqualifiesSpin",
-    "ui_rulesFoulsQuizzerFoulDisqualifiesMatchSpin", "ui_rulesFoulsTeamPointsValueSpin",
-    "ui_rulesFoulsTeamPointsEquationEdit", "ui_rulesFoulsTeamPointsErrorIsResultSpin",
-    "ui_rulesFoulsTeamFoulDisqualifiesSpin", "ui_rulesFoulsTeamFoulDisqualifiesMatchSpin",
-    "ui_rulesAppealsNthDeductionSpin", "ui_rulesAppealsDeductionPointsValueSpin",
-    "ui_rulesAppealsDeductionPointsEquationEdit", "ui_rulesAppealsClockStops", "ui_rulesAppealsChallengeTimeSpin",
-    "ui_rulesAppealsRebuttalTimeSpin", "ui_rulesAppealsAcceptedAction"};
+const char* const kChangedGuiElements[] = {"ui_rulesMaxQuizzersTB",
+                                           "ui_rulesMaxActiveTB",
+                                           "ui_rulesScoringAppliesTo",
+                                           "ui_rulesSeatArrangementCB",
+                                           "ui_rulesTimeoutTwoTeamSpin",
+                                           "ui_rulesTimeoutDurationSpin",
+                                           "ui_rulesTimeoutThreeTeamSpin",
+                                           "ui_rulesTimeoutFourTeamSpin",
+                                           "ui_rulesIntermissionDurationSpin",
+                                           "ui_rulesSubsRequireTimeout",
+                                           "ui_rulesPermittedSubs",
+                                           "ui_rulesQuizzerBenchedSpin",
+                                           "ui_rulesTeamMayHaveCocaptains",
+                                           "ui_rulesPadsCB",
+                                           "ui_rulesMatchDurationQuestionsSpin",
+                                           "ui_rulesMatchDurationPeriodsSpin",
+                                           "ui_rulesMatchDurationPeriodsDurationSpin",
+                                           "ui_rulesMatchDurationPeriodsOvertimeSpin",
+                                           "ui_rulesABNumberingTwoTeamSpin",
+                                           "ui_rulesABNumberingThreeTeamSpin",
+                                           "ui_rulesABNumberingFourTeamSpin",
+                                           "ui_rulesJumpCountSpin",
+                                           "ui_rulesJumpDurationSpin",
+                                           "ui_rulesMatchEndWithoutError",
+                                           "ui_rulesMatchEndScoresForPlacementOnly",
+                                           "ui_rulesMatchEndOvertimeQuestionGroupsSpin",
+                                           "ui_rulesDefaultStartScoreSpin",
+                                           "ui_rulesMayStartOtherThanQuestionOne",
+                                           "ui_rulesQuestionTeamBonusAtNQuizzersCorrectPointsValueSpin",
+                                           "ui_rulesQuestionTeamBonusAtNQuizzersCorrectPointsEquationEdit",
+                                           "ui_rulesQuestionTeamBonusAtNQuizzersCorrectSpin",
+                                           "ui_rulesQuestionTeamScoreDeductionAfterSpin",
+                                           "ui_rulesQuestionTeamScoreDeductionValueSpin",
+                                           "ui_rulesQuestionTeamScoreDeductionEquationEdit",
+                                           "ui_rulesQuestionTeamDeductionAtNTeamErrorsSpin",
+                                           "ui_rulesQuestionTeamDeductionAtNTeamErrorsPointsValueSpin",
+                                           "ui_rulesQuestionTeamDeductionAtNTeamErrorsPointsEquationEdit",
+                                           "ui_rulesQuestionTimePrejumpCompleteSpin",
+                                           "ui_rulesQuestionTriggersNextNumber",
+                                           "ui_rulesQuestionMayBeAppealed",
+                                           "ui_rulesQuestionTimeResponseSpin",
+                                           "ui_rulesQuestionQuizzerCorrectPointsValueSpin",
+                                           "ui_rulesQuestionQuizzerCorrectPointsEquationEdit",
+                                           "ui_rulesQuestionQuizOutSpin",
+                                           "ui_rulesQuestionQuizOutDurationCB",
+                                           "ui_rulesQuestionQuizOutBonusRequiresNoErrors",
+                                           "ui_rulesQuestionQuizOutMayRemainInButNoTeamBonus",
+                                           "ui_rulesQuestionQuizOutPointsEquationEdit",
+                                           "ui_rulesQuestionQuizOutPointsValueSpin",
+                                           "ui_rulesQuestionTeamCorrectPointsValueSpin",
+                                           "ui_rulesQuestionTeamCorrectPointsEquationEdit",
+                                           "ui_rulesQuestionIncorrectQuizzerPointsValueSpin",
+                                           "ui_rulesQuestionIncorrectQuizzerPointsEquationEdit",
+                                           "ui_rulesQuestionsDisqualificationBeginsAtSpin",
+                                           "ui_rulesQuestionIncorrectTeamPointsValueSpin",
+                                           "ui_rulesQuestionIncorrectTeamPointsEquationEdit",
+                                           "ui_rulesQuestionsBeginErrorCountAtSpin",
+                                           "ui_rulesQuestionsFirst2Teams",
+                                           "ui_rulesQuestionsFirst3Teams",
+                                           "ui_rulesQuestionsFirst4Teams",
+                                           "ui_rulesFoulsQuizzerPointsValueSpin",
+                                           "ui_rulesFoulsQuizzerPointsEquationEdit",
+                                           "ui_rulesFoulsQuizzerPointsErrorIsResultSpin",
+                                           "ui_rulesFoulsQuizzerFoulDisqualifiesSpin",
+                                           "ui_rulesFoulsQuizzerFoulDisqualifiesMatchSpin",
+                                           "ui_rulesFoulsTeamPointsValueSpin",
+                                           "ui_rulesFoulsTeamPointsEquationEdit",
+                                           "ui_rulesFoulsTeamPointsErrorIsResultSpin",
+                                           "ui_rulesFoulsTeamFoulDisqualifiesSpin",
+                                           "ui_rulesFoulsTeamFoulDisqualifiesMatchSpin",
+                                           "ui_rulesAppealsNthDeductionSpin",
+                                           "ui_rulesAppealsDeductionPointsValueSpin",
+                                           "ui_rulesAppealsDeductionPointsEquationEdit",
+                                           "ui_rulesAppealsClockStops",
+                                           "ui_rulesAppealsChallengeTimeSpin",
+                                           "ui_rulesAppealsRebuttalTimeSpin",
+                                           "ui_rulesAppealsAcceptedAction"};
 
-const QStringList kPointsGroups = {
-    "ui_rulesQuestionQuizzerCorrectPoints", "ui_rulesQuestionTeamCorrectPoints", "ui_rulesQuestionQuizOutPoints",
-    "ui_rulesQuestionIncorrectQuizzerPoints", "ui_rulesQuestionTeamBonusAtNQuizzersCorrectPoints",
-    "ui_rulesQuestionTeamDeductionAtNTeamErrorsPoints", "ui_rulesQuestionTeamScoreDeduction",
-    "ui_rulesFoulsQuizzerPoints", "ui_rulesFoulsTeamPoints", "ui_rulesAppealsDeductionPoints",
-    "ui_rulesQuestionIncorrectTeamPoints"};
+const QStringList kPointsGroups = {"ui_rulesQuestionQuizzerCorrectPoints",
+                                   "ui_rulesQuestionTeamCorrectPoints",
+                                   "ui_rulesQuestionQuizOutPoints",
+                                   "ui_rulesQuestionIncorrectQuizzerPoints",
+                                   "ui_rulesQuestionTeamBonusAtNQuizzersCorrectPoints",
+                                   "ui_rulesQuestionTeamDeductionAtNTeamErrorsPoints",
+                                   "ui_rulesQuestionTeamScoreDeduction",
+                                   "ui_rulesFoulsQuizzerPoints",
+                                   "ui_rulesFoulsTeamPoints",
+                                   "ui_rulesAppealsDeductionPoints",
+                                   "ui_rulesQuestionIncorrectTeamPoints"};
 
 const qint32 kActionTags[] = {21, 31, 41, 22, 32, 42};
 
@@ -112,7 +160,8 @@ void TRulesPage::ConnectEnablingHandlers()
     auto onToggle = [this](const QString& name, auto handler) {
         connect(Control<QAbstractButton>(name), &QAbstractButton::toggled, this, handler);
     };
-    connect(Control<QSlider>("ui_rulesMaxTeamsTB"), &QSlider::valueChanged, this, [this] { ui_rulesMaxTeamsTBChange(); });
+    connect(Control<QSlider>("ui_rulesMaxTeamsTB"), &QSlider::valueChanged, this,
+            [this] { ui_rulesMaxTeamsTBChange(); });
     onToggle("ui_rulesMayHaveNonZeroStart", [this] { ui_rulesMayHaveNonZeroStartClick(); });
     onToggle("ui_rulesHasIntermission", [this] { ui_rulesHasIntermissionClick(); });
     onToggle("ui_rulesMatchDurationQuestions", [this] { ui_rulesMatchDurationQuestionsClick(); });
@@ -123,11 +172,10 @@ void TRulesPage::ConnectEnablingHandlers()
         onToggle(p + "Value", [this, p] { PointsValueClick(p); });
     onToggle("ui_rulesQuestionsMissCountsAsError", [this] { ui_rulesQuestionsMissCountsAsErrorClick(); });
     onToggle("ui_rulesQuestionsDisqualificationBeginsAt", [this] { ui_rulesQuestionsDisqualificationBeginsAtClick(); });
-    for (auto [check, prefix] : {std::pair{"ui_rulesQuestionTeamBonusAtNQuizzersCorrect",
-                                           "ui_rulesQuestionTeamBonusAtNQuizzersCorrectPoints"},
-                                 {"ui_rulesQuestionTeamDeductionAtNTeamErrors",
-                                  "ui_rulesQuestionTeamDeductionAtNTeamErrorsPoints"},
-                                 {"ui_rulesQuestionTeamScoreDeductionAfter", "ui_rulesQuestionTeamScoreDeduction"}})
+    for (auto [check, prefix] :
+         {std::pair{"ui_rulesQuestionTeamBonusAtNQuizzersCorrect", "ui_rulesQuestionTeamBonusAtNQuizzersCorrectPoints"},
+          {"ui_rulesQuestionTeamDeductionAtNTeamErrors", "ui_rulesQuestionTeamDeductionAtNTeamErrorsPoints"},
+          {"ui_rulesQuestionTeamScoreDeductionAfter", "ui_rulesQuestionTeamScoreDeduction"}})
         onToggle(check, [this, check, prefix] { TeamScoringCheckClick(check, prefix); });
     onToggle("ui_rulesQuestionQuizOut", [this] { ui_rulesQuestionQuizOutClick(); });
     onToggle("ui_rulesQuestionTimePrejumpComplete", [this] { ui_rulesQuestionTimePrejumpCompleteClick(); });
@@ -149,8 +197,8 @@ void TRulesPage::ConnectEnablingHandlers()
         });
     for (const QString& side : {QString("Quizzer"), QString("Team")}) {
         onToggle("ui_rulesFouls" + side, [this, side] { FoulConsequencesClick(side); });
-        for (const QString& own : {QString("PointsErrorIsResult"), QString("FoulDisqualifies"),
-                                  QString("FoulDisqualifiesMatch")}) {
+        for (const QString& own :
+             {QString("PointsErrorIsResult"), QString("FoulDisqualifies"), QString("FoulDisqualifiesMatch")}) {
             const QString check = "ui_rulesFouls" + side + own;
             onToggle(check, [this, check] { OwnSpinClick(check); });
         }

@@ -1,10 +1,10 @@
+#include "ScriptedDialogs.h"
+#include "TempProgramFolder.h"
 #include "common/SafeName.h"
 #include "match/RulesEditor.h"
 #include "match/RulesPage.h"
 #include "match/RulingActionTable.h"
 #include "quiz/Rules.h"
-#include "ScriptedDialogs.h"
-#include "TempProgramFolder.h"
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -293,10 +293,14 @@ void tst_RulesPage::equationTest_data()
     const QString good = "This equation evaluates correctly.";
     const QString bad = "This equation DOES NOT evaluate correctly.\nPlease make changes and then test again.\n"
                         "Leaving as is will cause an error when running the match!";
-    QTest::newRow("value") << "ui_rulesQuestionQuizzerCorrectPoints" << "20" << good;
-    QTest::newRow("condition") << "ui_rulesFoulsTeamPoints" << "if(t_fouls>=3,10,0)" << good;
-    QTest::newRow("placeholder") << "ui_rulesQuestionIncorrectTeamPoints" << "Enter your equation" << bad;
-    QTest::newRow("unknown variable") << "ui_rulesAppealsDeductionPoints" << "q_nosuchthing+1" << bad;
+    QTest::newRow("value") << "ui_rulesQuestionQuizzerCorrectPoints"
+                           << "20" << good;
+    QTest::newRow("condition") << "ui_rulesFoulsTeamPoints"
+                               << "if(t_fouls>=3,10,0)" << good;
+    QTest::newRow("placeholder") << "ui_rulesQuestionIncorrectTeamPoints"
+                                 << "Enter your equation" << bad;
+    QTest::newRow("unknown variable") << "ui_rulesAppealsDeductionPoints"
+                                      << "q_nosuchthing+1" << bad;
 }
 
 void tst_RulesPage::equationTest()
@@ -475,8 +479,9 @@ void tst_RulesPage::newAndRemoveTypes()
     TQuestions moved = gRules->QuestionSlot(0);
     moved.promptEquation = second.promptEquation;
     // the type numbers behind the action choices moved, so the shown type's choices are cleared
-    for (qint32* action : {&moved.actionIfCorrect2Team, &moved.actionIfCorrect3Team, &moved.actionIfCorrect4Team,
-                           &moved.actionIfIncorrect2Team, &moved.actionIfIncorrect3Team, &moved.actionIfIncorrect4Team}) {
+    for (qint32* action :
+         {&moved.actionIfCorrect2Team, &moved.actionIfCorrect3Team, &moved.actionIfCorrect4Team,
+          &moved.actionIfIncorrect2Team, &moved.actionIfIncorrect3Team, &moved.actionIfIncorrect4Team}) {
         QCOMPARE(*action, NO_ACTION);
         *action = second.actionIfCorrect2Team;
     }
