@@ -36,6 +36,8 @@ private slots:
     void roundTripLeavesTheRuleSetEqual();
     void everyChangeMarksTheSetChanged();
     void loadingFlagStopsTheCopyBack();
+    void checkBoxesEnableTheirControls_data();
+    void checkBoxesEnableTheirControls();
     void checkListShowsAndStoresTwoTimes();
     void equationTest_data();
     void equationTest();
@@ -188,6 +190,10 @@ void tst_RulesPage::loadShowsTheRuleSet()
     // four teams are beyond this set's three, so their controls are off
     QVERIFY(!C<QSpinBox>("ui_rulesTimeoutFourTeamSpin")->isEnabled());
     QVERIFY(C<QSpinBox>("ui_rulesTimeoutThreeTeamSpin")->isEnabled());
+    C<QSlider>("ui_rulesMaxTeamsTB")->setValue(4);
+    QVERIFY(C<QSpinBox>("ui_rulesTimeoutFourTeamSpin")->isEnabled());
+    QVERIFY(C<QComboBox>("ui_rulesQuestionIncorrectActionFourTeam")->isEnabled());
+    QCOMPARE(gRules->MatchControl().SeatingMaxTeamsInMatch, 4);
     QVERIFY(fDialogs->Requests().isEmpty());
 }
 
@@ -257,6 +263,47 @@ void tst_RulesPage::loadingFlagStopsTheCopyBack()
     gRules->SetLoadingRules(false);
     fPage->Editor().RetrieveQuestionData(0);
     QVERIFY(!gRules->loadingRules());
+}
+
+void tst_RulesPage::checkBoxesEnableTheirControls_data()
+{
+    QTest::addColumn<QString>("check");
+    QTest::addColumn<QString>("dependent");
+    QTest::newRow("start score") << "ui_rulesMayHaveNonZeroStart"
+                                 << "ui_rulesDefaultStartScoreSpin";
+    QTest::newRow("intermission") << "ui_rulesHasIntermission"
+                                  << "ui_rulesIntermissionDurationLabel";
+    QTest::newRow("co-captains") << "ui_rulesTeamHasCaptains"
+                                 << "ui_rulesTeamMayHaveCocaptains";
+    QTest::newRow("A/B two teams") << "ui_rulesUseABNumbering"
+                                   << "ui_rulesABNumberingTwoTeamSpin";
+    QTest::newRow("quiz-out") << "ui_rulesQuestionQuizOut"
+                              << "ui_rulesQuestionQuizOutDurationCB";
+    QTest::newRow("quiz-out points") << "ui_rulesQuestionQuizOut"
+                                     << "ui_rulesQuestionQuizOutPointsValueSpin";
+    QTest::newRow("prejump") << "ui_rulesQuestionTimePrejumpComplete"
+                             << "ui_rulesQuestionTimePrejumpCompleteSpin";
+    QTest::newRow("miss") << "ui_rulesQuestionsMissCountsAsError"
+                          << "ui_rulesQuestionsBeginErrorCountAtSpin";
+    QTest::newRow("foul quizzer") << "ui_rulesFoulsQuizzer"
+                                  << "ui_rulesFoulsQuizzerFoulDisqualifies";
+    QTest::newRow("challenge time") << "ui_rulesAppealsChallengeTime"
+                                    << "ui_rulesAppealsChallengeTimeSpin";
+    QTest::newRow("nth denial") << "ui_rulesAppealsNthDeduction"
+                                << "ui_rulesAppealsNthDeductionSpin";
+}
+
+void tst_RulesPage::checkBoxesEnableTheirControls()
+{
+    QFETCH(QString, check);
+    QFETCH(QString, dependent);
+    Load();
+    auto* box = C<QCheckBox>(check);
+    for (bool on : {!box->isChecked(), box->isChecked()}) {
+        box->setChecked(on);
+        QVERIFY(fPage->rulesDirtyBit());
+        QCOMPARE(C<QWidget>(dependent)->isEnabled(), on);
+    }
 }
 
 void tst_RulesPage::checkListShowsAndStoresTwoTimes()
