@@ -1,5 +1,6 @@
 #include "common/IniFile.h"
 #include "common/AnsiText.h"
+#include "common/SaveFile.h"
 #include <QFile>
 #include <QSaveFile>
 
@@ -54,11 +55,7 @@ QByteArray TIniFile::ToBytes() const
 
 bool TIniFile::UpdateFile() const
 {
-    QSaveFile file(fFileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(ToBytes());
-    return file.commit();
+    return WriteFileWhole(fFileName, ToBytes());
 }
 
 const TIniFile::TSection* TIniFile::FindSection(const QString& section) const

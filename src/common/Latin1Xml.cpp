@@ -1,6 +1,7 @@
 #include "common/Latin1Xml.h"
 #include "common/AnsiText.h"
 #include "common/PelloraError.h"
+#include "common/SaveFile.h"
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -123,11 +124,7 @@ QByteArray DocumentBytes(const QString& elementText)
 
 bool WriteFile(const QString& fileName, const QString& elementText)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = DocumentBytes(elementText);
-    return file.write(bytes) == bytes.size() && file.commit();
+    return WriteFileWhole(fileName, DocumentBytes(elementText));
 }
 
 TXmlElement Parse(const QByteArray& bytes)

@@ -2,6 +2,7 @@
 #include "common/Helpers.h"
 #include "common/ProgramFolder.h"
 #include "common/SafeName.h"
+#include "common/SaveFile.h"
 #include "match/ZipBundle.h"
 #include "platform/Dialogs.h"
 #include "platform/PelloraApplication.h"
@@ -32,14 +33,6 @@ template <typename TStep> bool Guarded(TStep step)
     } catch (...) {
         return false;
     }
-}
-
-bool WriteWhole(const QString& fileName, const QByteArray& bytes)
-{
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    return file.write(bytes) == bytes.size() && file.commit();
 }
 
 // The program's INI file: the executable's name with ".ini", in the program folder.
@@ -176,10 +169,10 @@ void TCrashReport::SaveAndBundle(const QString& reportText, const QImage& screen
 
 bool TCrashReport::SaveReportFiles(const QString& reportText, const QImage& screenshot) const
 {
-    bool saved = WriteWhole(AppDir() + QLatin1String(BUG_REPORT_FILE), (reportText + QStringLiteral("\r\n")).toUtf8());
+    bool saved = WriteFileWhole(AppDir() + QLatin1String(BUG_REPORT_FILE), (reportText + QStringLiteral("\r\n")).toUtf8());
     if (!screenshot.isNull()) {
         QSaveFile file(AppDir() + QLatin1String(SCREENSHOT_FILE));
-        saved = file.open(QIODevice::WriteOnly) && screenshot.save(&file, "PNG") && file.commit() && saved;
+        saved = file.open(QIODevice::WriteOnly) && screenshot.save(&file, "PNG") && CommitSaveFile(file) && saved;
     }
     return saved;
 }
@@ -228,7 +221,7 @@ bool TCrashReport::CopyDebugZip(const QDateTime& when)
         return false;
     // Relative to the current directory; without a "data" folder there no copy is made.
     const QString copyName = FreeCopyName(TimeStamp(when));
-    if (!WriteWhole(copyName, zip.readAll()))
+    if (!WriteFileWhole(copyName, zip.readAll()))
         return false;
     fLastCopyName = copyName;
     return true;

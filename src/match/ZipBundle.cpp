@@ -1,4 +1,5 @@
 #include "match/ZipBundle.h"
+#include "common/SaveFile.h"
 #include <QFile>
 #include <QSaveFile>
 #include <cstdio>
@@ -93,8 +94,5 @@ bool TZipBundle::SaveToFile(const QString& fileName) const
     const QByteArray bytes = ToBytes();
     if (bytes.isEmpty())
         return false;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    return file.write(bytes) == bytes.size() && file.commit();
+    return WriteFileWhole(fileName, bytes);
 }

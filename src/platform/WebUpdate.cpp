@@ -2,6 +2,7 @@
 #include "common/IniFile.h"
 #include "common/ProgramFolder.h"
 #include "common/SafeName.h"
+#include "common/SaveFile.h"
 #include <QCryptographicHash>
 #include <QDir>
 #include <QEventLoop>
@@ -176,7 +177,7 @@ void TWebUpdate::OnFinished()
             tr("The downloaded file %1 did not match its digest and was deleted.").arg(QDir::toNativeSeparators(path)));
         return;
     }
-    const bool saved = fPackage->commit();
+    const bool saved = CommitSaveFile(*fPackage);
     const QString reason = fPackage->errorString();
     fPackage.reset();
     Finish(saved ? wrSaved : wrFailed, saved ? path : reason);

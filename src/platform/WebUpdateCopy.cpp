@@ -1,4 +1,5 @@
 #include "platform/WebUpdateCopy.h"
+#include "common/SaveFile.h"
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLocale>
@@ -43,8 +44,7 @@ void TWebUpdateCopy::OnFinished()
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     bool written = false;
     if (reply->error() == QNetworkReply::NoError && status == 200) { // 304: nothing newer
-        QSaveFile file(fTarget);
-        written = file.open(QIODevice::WriteOnly) && file.write(reply->readAll()) >= 0 && file.commit();
+        written = WriteFileWhole(fTarget, reply->readAll());
     }
     emit CopyDone(written);
 }

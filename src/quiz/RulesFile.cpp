@@ -1,4 +1,5 @@
 #include "common/IniFile.h"
+#include "common/SaveFile.h"
 #include "quiz/Rules.h"
 #include "quiz/RulesEditorBinding.h"
 #include <QFile>
@@ -322,13 +323,6 @@ QByteArray FormatINIBytes(const QByteArray& bytes)
     return out;
 }
 
-bool WriteWhole(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    return file.write(bytes) == bytes.size() && file.commit(); // the old file stays unless this one is whole
-}
 } // namespace
 
 void TRules::Load(const QString& rulesDoc)
@@ -456,7 +450,7 @@ bool TRules::Save(const QString& rulesDoc, bool saveCertification)
 {
     fEditor->UpdateRulesGeneralData();
     // The whole file is built in memory and replaces the old one only once it is written whole.
-    return WriteWhole(rulesDoc, FormatINIBytes(ToFileBytes(saveCertification)));
+    return WriteFileWhole(rulesDoc, FormatINIBytes(ToFileBytes(saveCertification)));
 }
 
 QByteArray TRules::ToFileBytes(bool saveCertification)
@@ -499,5 +493,5 @@ bool TRules::FormatINIFile(const QString& path)
         return false;
     const QByteArray bytes = file.readAll();
     file.close();
-    return WriteWhole(path, FormatINIBytes(bytes));
+    return WriteFileWhole(path, FormatINIBytes(bytes));
 }

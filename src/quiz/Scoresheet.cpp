@@ -2,6 +2,7 @@
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
 #include "common/PelloraError.h"
+#include "common/SaveFile.h"
 #include "quiz/Rules.h"
 #include "quiz/ScoresheetHooks.h"
 #include <QFile>
@@ -152,7 +153,7 @@ bool TScoresheet::SaveToFile(const QString& fileName) const
         file.cancelWriting();
         return false;
     }
-    return file.commit(); // the old file stays whole unless the new one is complete
+    return CommitSaveFile(file); // the old file stays whole unless the new one is complete
 }
 
 void TScoresheet::LoadFromFile(const QString& fileName)

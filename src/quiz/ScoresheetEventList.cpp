@@ -1,4 +1,5 @@
 #include "common/AnsiText.h"
+#include "common/SaveFile.h"
 #include "platform/Dialogs.h"
 #include "quiz/Rules.h"
 #include "quiz/Scoresheet.h"
@@ -279,14 +280,7 @@ bool WriteSummary(const QString& fileName, const QStringList& lines, QString& er
     for (const QString& line : lines)
         text += line + QLatin1String("\r\n");
     const QByteArray bytes = AnsiText::Encode1252OrUtf8(text);
-    QSaveFile file(fileName);
-    // The explicit flush matters: when the disk fills part-way through, commit alone still renames
-    // the cut-off file over the old one and reports success; the flush reports the short write.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    return WriteFileWhole(fileName, bytes, &error);
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "common/PelloraError.h"
 #include "common/ProgramFolder.h"
 #include "common/SafeName.h"
+#include "common/SaveFile.h"
 #include "quiz/ResultsFile.h"
 #include "quiz/Scoresheet.h"
 #include <QFile>
@@ -111,7 +112,7 @@ bool TScoresheets::SaveToFile()
         file.cancelWriting();
         return false;
     }
-    return file.commit(); // the old file stays whole unless the new one is complete
+    return CommitSaveFile(file); // the old file stays whole unless the new one is complete
 }
 
 void TScoresheets::LoadFromFile()

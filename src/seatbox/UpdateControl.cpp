@@ -2,6 +2,7 @@
 #include "common/Constants.h"
 #include "common/Helpers.h"
 #include "common/PelloraError.h"
+#include "common/SaveFile.h"
 #include "platform/Dialogs.h"
 #include "platform/WebUpdate.h"
 #include "platform/WebUpdateCopy.h"
@@ -97,9 +98,7 @@ TVersion VersionOf(const THistoryNode& node)
 bool CopyOver(const QString& source, const QString& target)
 {
     QFile in(source);
-    QSaveFile out(target);
-    return in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly) && out.write(in.readAll()) >= 0 &&
-           out.commit();
+    return in.open(QIODevice::ReadOnly) && WriteFileWhole(target, in.readAll());
 }
 
 bool HistoryIsValid(const QString& fileName)

@@ -1,0 +1,16 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+class QSaveFile;
+
+// Qt 6.4's QSaveFile::commit() renames the new file over the old one even when writing it failed
+// part-way (a full disk, a file-size limit): a buffered write reports the failure only when it is
+// flushed, and commit() does not look. Every file the system writes is finished through here.
+// Flush, then commit; a failed flush drops the new file. A write that goes straight to the disk
+// reports a short count instead, so callers also check what each write returned.
+bool CommitSaveFile(QSaveFile& file);
+
+// Writes bytes to fileName through a temporary file: the old file stays whole unless the new one is.
+// On failure error, when given, receives the system's reason.
+bool WriteFileWhole(const QString& fileName, const QByteArray& bytes, QString* error = nullptr);
