@@ -43,6 +43,6 @@ void BM_EvaluateArithmetic(benchmark::State& state)
 }
 BENCHMARK(BM_EvaluateArithmetic);
 
-}   // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -38,14 +38,33 @@ void Balance(benchmark::State& state, bool literalScorer, qint32 teamsInMatch)
     state.counters["passes"] = passes;
 }
 
-void BM_LiteralBalancer(benchmark::State& state) { Balance(state, true, 2); }
-void BM_RoomBalancer(benchmark::State& state) { Balance(state, false, 2); }
-void BM_RoomBalancerThreeTeams(benchmark::State& state) { Balance(state, false, 3); }
+void BM_LiteralBalancer(benchmark::State& state)
+{
+    Balance(state, true, 2);
+}
+void BM_RoomBalancer(benchmark::State& state)
+{
+    Balance(state, false, 2);
+}
+void BM_RoomBalancerThreeTeams(benchmark::State& state)
+{
+    Balance(state, false, 3);
+}
 
 } // namespace
 
-BENCHMARK(BM_LiteralBalancer)->Args({20, 4})->Args({60, 12})->Args({120, 20})->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_RoomBalancer)->Args({20, 4})->Args({60, 12})->Args({120, 20})->Args({200, 100})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiteralBalancer)
+    ->Args({20, 4})
+    ->Args({60, 12})
+    ->Args({120, 20})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_RoomBalancer)
+    ->Args({20, 4})
+    ->Args({60, 12})
+    ->Args({120, 20})
+    ->Args({200, 100})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoomBalancerThreeTeams)->Args({60, 10})->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

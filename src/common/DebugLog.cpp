@@ -48,7 +48,8 @@ void TDebugLog::Add(const QString& msg) const
     // Opened and closed for every line so that the file can be read while the program runs.
     // A link in the log's place is not followed, and a failed write is dropped: the log is
     // written from inside the seat-box driver and must never disturb it.
-    const int fd = ::open(QFile::encodeName(fLogFile).constData(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd =
+        ::open(QFile::encodeName(fLogFile).constData(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return;
     const ssize_t written = ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size()));

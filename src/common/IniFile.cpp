@@ -219,5 +219,6 @@ void TIniFile::EraseSection(const QString& section)
 void TIniFile::DeleteKey(const QString& section, const QString& ident)
 {
     if (TSection* s = FindSection(section))
-        std::erase_if(s->lines, [&](const TLine& l) { return l.isKey && l.key.compare(ident, Qt::CaseInsensitive) == 0; });
+        std::erase_if(s->lines,
+                      [&](const TLine& l) { return l.isKey && l.key.compare(ident, Qt::CaseInsensitive) == 0; });
 }

@@ -41,9 +41,8 @@
 namespace Lite {
 
 const std::array<const char*, TOTAL_LITE_SOUNDS> LITE_SOUND_FILES = {
-    "click.wav",    "jump.wav",        "time_expired.wav", "buzz.wav",      "bongos.wav",
-    "alert.wav",    "fanfare.wav",     "youstink.wav",     "",              "pads/one.wav",
-    "pads/two.wav", "pads/three.wav",  "pads/four.wav",    "pads/five.wav",
+    "click.wav",    "jump.wav", "time_expired.wav", "buzz.wav",     "bongos.wav",     "alert.wav",     "fanfare.wav",
+    "youstink.wav", "",         "pads/one.wav",     "pads/two.wav", "pads/three.wav", "pads/four.wav", "pads/five.wav",
 };
 
 namespace {
@@ -52,8 +51,8 @@ constexpr std::array<TColor, 4> TEAM_COLORS = {0x0000FF, 0x00FFFF, 0x008000, 239
 constexpr std::array<TColor, 4> LED_COLORS = {4210943, 8454143, TLED::DEFAULT_COLOR, 2396927};
 
 constexpr int PANEL_HEIGHT = 130;
-constexpr int SEAT_LEFT = 10;   // first seat's column inside the panel
-constexpr int SEAT_STEP = 38;   // from one seat's column to the next
+constexpr int SEAT_LEFT = 10; // first seat's column inside the panel
+constexpr int SEAT_STEP = 38; // from one seat's column to the next
 constexpr int LED_SIZE = 30;
 constexpr int LED_TOP = 12;
 constexpr int SWITCH_WIDTH = 30;
@@ -144,9 +143,8 @@ void TPelloraForm::FormCreate(const TFormSetup& setup)
 void TPelloraForm::BindCallBacks()
 {
     static const std::pair<const char*, TCallBacks> bindings[] = {
-        {"HandleDeviceChange", cbDeviceChange}, {"HandleFlashStart", cbFlashStart},
-        {"HandleFlashDone", cbFlashDone},       {"HandleJump", cbJumpOccured},
-        {"HandleSeatInfo", cbSeatInfo},         {"HandleDebugInfo", cbDebugInfo},
+        {"HandleDeviceChange", cbDeviceChange}, {"HandleFlashStart", cbFlashStart}, {"HandleFlashDone", cbFlashDone},
+        {"HandleJump", cbJumpOccured},          {"HandleSeatInfo", cbSeatInfo},     {"HandleDebugInfo", cbDebugInfo},
     };
     for (const auto& [name, slot] : bindings)
         fJumpseats->SetCallBack(this, name, slot);
@@ -201,8 +199,8 @@ void TPelloraForm::closeEvent(QCloseEvent* event)
 
 void TPelloraForm::BuildWindow()
 {
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     auto* central = new QWidget(this);
     setCentralWidget(central);
     fPages = new QTabWidget(central);
@@ -340,7 +338,8 @@ QWidget* TPelloraForm::BuildConfigurePage()
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(6, 4, 6, 4);
     fTeams = TrackBar(QStringLiteral("TeamsTrackBar"), 2, 4, QStringLiteral("Number of teams quizzing"));
-    fQuizzers = TrackBar(QStringLiteral("QuizzersTrackBar"), 3, 5, QStringLiteral("Maximum number of quizzers per team"));
+    fQuizzers =
+        TrackBar(QStringLiteral("QuizzersTrackBar"), 3, 5, QStringLiteral("Maximum number of quizzers per team"));
     connect(fTeams, &QSlider::valueChanged, this, &TPelloraForm::TeamsChange);
     connect(fQuizzers, &QSlider::valueChanged, this, &TPelloraForm::QuizzersChange);
     grid->addWidget(TrackBarGroup(QStringLiteral("Teams"), fTeams), 0, 0);
@@ -450,8 +449,10 @@ void TPelloraForm::BuildClockMenu()
 void TPelloraForm::ReadSettings()
 {
     const TIniFile ini(SettingsFileName());
-    move(ini.ReadInteger(WINDOW_SECTION, QStringLiteral("Left"), 0), ini.ReadInteger(WINDOW_SECTION, QStringLiteral("Top"), 0));
-    fJumpseats->SetSwitchInfoID(ini.ReadInteger(CONFIGURATION_SECTION, QStringLiteral("PadArrangement"), DEFAULT_SWITCH_INFO_ID));
+    move(ini.ReadInteger(WINDOW_SECTION, QStringLiteral("Left"), 0),
+         ini.ReadInteger(WINDOW_SECTION, QStringLiteral("Top"), 0));
+    fJumpseats->SetSwitchInfoID(
+        ini.ReadInteger(CONFIGURATION_SECTION, QStringLiteral("PadArrangement"), DEFAULT_SWITCH_INFO_ID));
     PadArrangement->setCurrentIndex(fJumpseats->GetSwitchInfoIndex());
     fTeams->setValue(ini.ReadInteger(CONFIGURATION_SECTION, QStringLiteral("TeamsInMatch"), 2));
     fQuizzers->setValue(ini.ReadInteger(CONFIGURATION_SECTION, QStringLiteral("QuizzersPerTeam"), 4));
@@ -501,9 +502,10 @@ void TPelloraForm::QuizzersChange()
     if (inInit || !fJumpseats)
         return;
     if (fJumpseats->GetPadsPerString() < fQuizzers->value()) {
-        TDialogs::MessageDlg(QStringLiteral("You have chosen a team composition that has more quizzers than the selected "
-                                            "equipment allows. Please make another selection."),
-                             mtWarning, mbOK, QStringLiteral("Invalid selection"));
+        TDialogs::MessageDlg(
+            QStringLiteral("You have chosen a team composition that has more quizzers than the selected "
+                           "equipment allows. Please make another selection."),
+            mtWarning, mbOK, QStringLiteral("Invalid selection"));
         const QSignalBlocker quiet(fQuizzers);
         fQuizzers->setValue(fJumpseats->GetSeatsPerTeam());
         return;

@@ -96,7 +96,7 @@ public:
     void SetToJumpedState();
     void HandleMasterKey(bool down);
     void HandleClockKey();
-    void MasterKeyPress();   // from the space bar or the ARM button
+    void MasterKeyPress(); // from the space bar or the ARM button
     void MasterKeyRelease();
     void SetClock(qint32 value, TClockState state, bool start);
     void SecondsTimerTimer();

@@ -286,8 +286,8 @@ void TPelloraForm::DoSound(int index)
 
 bool TPelloraForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ClockLabel && event->type() == QEvent::MouseButtonPress
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (watched == ClockLabel && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         HandleClockKey();
         return true;
     }
@@ -311,8 +311,8 @@ bool TPelloraForm::HandleKeyPress(QKeyEvent* key)
         ToggleDebugTab();
         return true;
     }
-    if (key->key() == Qt::Key_Space && !key->isAutoRepeat() && armBtn->isVisible() && armBtn->isEnabled()
-        && !armBtn->isDown()) {
+    if (key->key() == Qt::Key_Space && !key->isAutoRepeat() && armBtn->isVisible() && armBtn->isEnabled() &&
+        !armBtn->isDown()) {
         fSpaceHeld = true;
         MasterKeyPress();
         return true;

@@ -48,8 +48,8 @@ void TTeamVisual::SetTotalSeats(qint32 n)
     // on the wider of the two columns.
     const bool ledColumn = Switch(1)->width() < LED(1)->width();
     const QWidget* first = ledColumn ? static_cast<QWidget*>(LED(1)) : Switch(1);
-    const QWidget* last = ledColumn ? static_cast<QWidget*>(LED(qMin(n, TEAM_VISUAL_SEATS)))
-                                    : Switch(qMin(n, TEAM_VISUAL_SEATS));
+    const QWidget* last =
+        ledColumn ? static_cast<QWidget*>(LED(qMin(n, TEAM_VISUAL_SEATS))) : Switch(qMin(n, TEAM_VISUAL_SEATS));
     fWidth = last->x() + last->width() + first->x();
     fBackground->resize(fWidth, fBackground->height());
     fBackground->show();

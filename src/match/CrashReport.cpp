@@ -169,7 +169,8 @@ void TCrashReport::SaveAndBundle(const QString& reportText, const QImage& screen
 
 bool TCrashReport::SaveReportFiles(const QString& reportText, const QImage& screenshot) const
 {
-    bool saved = WriteFileWhole(AppDir() + QLatin1String(BUG_REPORT_FILE), (reportText + QStringLiteral("\r\n")).toUtf8());
+    bool saved =
+        WriteFileWhole(AppDir() + QLatin1String(BUG_REPORT_FILE), (reportText + QStringLiteral("\r\n")).toUtf8());
     if (!screenshot.isNull()) {
         QSaveFile file(AppDir() + QLatin1String(SCREENSHOT_FILE));
         saved = file.open(QIODevice::WriteOnly) && screenshot.save(&file, "PNG") && CommitSaveFile(file) && saved;

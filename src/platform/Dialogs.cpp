@@ -121,7 +121,8 @@ qint32 TDialogs::MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButton
 
 void TDialogs::ShowMessage(const QString& text, const QString& caption)
 {
-    Ask({dkMessage, caption.isEmpty() ? QApplication::applicationDisplayName() : caption, text, mtCustom, mbOK, QString()});
+    Ask({dkMessage, caption.isEmpty() ? QApplication::applicationDisplayName() : caption, text, mtCustom, mbOK,
+         QString()});
 }
 
 void TDialogs::Warning(const QString& caption, const QString& text)

@@ -2,8 +2,7 @@
 #include "common/Helpers.h"
 #include <QPainter>
 
-TFamilySplash::TFamilySplash(const QString& title, const QColor& background)
-    : QSplashScreen(Picture(title, background))
+TFamilySplash::TFamilySplash(const QString& title, const QColor& background) : QSplashScreen(Picture(title, background))
 {
 }
 

@@ -39,5 +39,6 @@ void TPelloraApplication::ReportUnhandledError(const QString& message)
     auto* app = qobject_cast<TPelloraApplication*>(QCoreApplication::instance());
     if (!app)
         return;
-    QMetaObject::invokeMethod(app, [app, message] { app->HandleUnhandledError(message); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        app, [app, message] { app->HandleUnhandledError(message); }, Qt::QueuedConnection);
 }

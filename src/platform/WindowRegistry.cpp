@@ -45,7 +45,8 @@ QList<TEntry> LiveEntries()
         if (ReadLiveEntry(info.filePath(), title))
             entries.append({info.completeBaseName().section(QLatin1Char('-'), 0, 0).toULongLong(), title});
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const TEntry& a, const TEntry& b) { return a.handle < b.handle; });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const TEntry& a, const TEntry& b) { return a.handle < b.handle; });
     return entries;
 }
 } // namespace

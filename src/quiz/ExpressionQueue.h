@@ -6,9 +6,9 @@
 // The classes of token in a scoring equation. ttError is what an empty container reports.
 enum TTokenType : quint8 {
     ttNumber,
-    ttNumberIdentifier,   // a variable
-    ttFunction1,          // one-argument function
-    ttFunction2,          // two-argument function
+    ttNumberIdentifier, // a variable
+    ttFunction1,        // one-argument function
+    ttFunction2,        // two-argument function
     ttArgumentSeparator,
     ttOperator,
     ttLogical,
@@ -26,19 +26,19 @@ public:
     static constexpr qint32 MAX_TOKENS = 1000;
 
     void Clear();
-    void Push(const QString& token, TTokenType type);   // throws EPelloraError when full
-    void Pop(QString& token, TTokenType& type);         // empty: "" and ttError, stays empty
-    void Top(QString& token, TTokenType& type) const;   // empty: "" and ttError
+    void Push(const QString& token, TTokenType type); // throws EPelloraError when full
+    void Pop(QString& token, TTokenType& type);       // empty: "" and ttError, stays empty
+    void Top(QString& token, TTokenType& type) const; // empty: "" and ttError
     QString TopToken() const;
     TTokenType TopType() const;
     bool IsEmpty() const { return FtopIndex == 0; }
     qint32 Count() const { return FtopIndex; }
     bool HasNext() const { return FNextIndex < FtopIndex; }
-    void Next(QString& token, TTokenType& type);        // past the end: "" and ttError
+    void Next(QString& token, TTokenType& type); // past the end: "" and ttError
 
 private:
     std::array<QString, MAX_TOKENS> queueToken;
     std::array<TTokenType, MAX_TOKENS> queueType{};
-    qint32 FtopIndex = 0;    // number of entries
-    qint32 FNextIndex = 0;   // entries already read by Next
+    qint32 FtopIndex = 0;  // number of entries
+    qint32 FNextIndex = 0; // entries already read by Next
 };

@@ -6,7 +6,7 @@
 // ranges in the comments are those the editor's controls allow (the model itself does not clamp).
 struct TMatchControlRules
 {
-    bool RulesAreOfficial = false;  // protected from being overwritten in the editor
+    bool RulesAreOfficial = false; // protected from being overwritten in the editor
     bool RulesAreCertified = false;
     qint32 SeatingMaxTeamsInMatch = 3;   // 2 to 4
     qint32 SeatingMaxQuizzersOnTeam = 5; // 1 to 7

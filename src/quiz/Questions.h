@@ -50,13 +50,13 @@ struct TQuestions
     qint32 pointsTeamNCorrectValue = 10;
     bool pointsTeamNCorrectByEquation = false;
     QString pointsTeamNCorrectEquation = QString::fromLatin1(EQUATION_PLACEHOLDER);
-    bool teamDeductionNAt = true;      // a deduction at N team errors
-    qint32 teamDeductionNAtValue = 5;  // that N
+    bool teamDeductionNAt = true;     // a deduction at N team errors
+    qint32 teamDeductionNAtValue = 5; // that N
     bool pointsTeamDeductionNByValue = true;
     qint32 pointsTeamDeductionNValue = 10;
     bool pointsTeamDeductionNByEquation = false;
     QString pointsTeamDeductionNEquation = QString::fromLatin1(EQUATION_PLACEHOLDER);
-    bool teamDeductionAfter = true;     // a deduction for every error from question N on
+    bool teamDeductionAfter = true;      // a deduction for every error from question N on
     qint32 teamDeductionAfterPoint = 17; // that N
     bool pointsTeamDeductionByValue = true;
     qint32 pointsTeamDeductionValue = 10;

@@ -77,13 +77,24 @@ private:
 };
 thread_local std::vector<std::unique_ptr<TExpressionQueue>> TQueueLease::fPool;
 
-bool IsDigitOrPoint(QChar c) { return c == u'.' || (c >= u'0' && c <= u'9'); }
-bool IsNameChar(QChar c) { return c == u'_' || (c >= u'a' && c <= u'z'); }
-bool IsLogicalChar(QChar c) { return c == u'&' || c == u'|'; }
-bool IsCompareChar(QChar c) { return c == u'!' || c == u'<' || c == u'=' || c == u'>'; }
+bool IsDigitOrPoint(QChar c)
+{
+    return c == u'.' || (c >= u'0' && c <= u'9');
+}
+bool IsNameChar(QChar c)
+{
+    return c == u'_' || (c >= u'a' && c <= u'z');
+}
+bool IsLogicalChar(QChar c)
+{
+    return c == u'&' || c == u'|';
+}
+bool IsCompareChar(QChar c)
+{
+    return c == u'!' || c == u'<' || c == u'=' || c == u'>';
+}
 
-template <typename Pred>
-QString TakeRun(QStringView& rest, Pred belongs)
+template <typename Pred> QString TakeRun(QStringView& rest, Pred belongs)
 {
     qsizetype length = 1;
     while (length < rest.size() && belongs(rest[length]))
@@ -93,7 +104,10 @@ QString TakeRun(QStringView& rest, Pred belongs)
     return run;
 }
 
-QString Quoted(const QString& text) { return u'"' + text + u'"'; }
+QString Quoted(const QString& text)
+{
+    return u'"' + text + u'"';
+}
 
 QString DescribeCharacter(QChar c)
 {
@@ -102,7 +116,10 @@ QString DescribeCharacter(QChar c)
     return QStringLiteral("the character with code %1").arg(c.unicode());
 }
 
-bool IsOperatorType(TTokenType type) { return type == ttOperator || type == ttLogical || type == ttCompare; }
+bool IsOperatorType(TTokenType type)
+{
+    return type == ttOperator || type == ttLogical || type == ttCompare;
+}
 
 void MoveTop(TExpressionQueue& from, TExpressionQueue& to)
 {
@@ -196,7 +213,7 @@ qint64 ReadWholeNumber(const QString& text)
     return static_cast<qint64>(value);
 }
 
-}   // namespace
+} // namespace
 
 TQuizScript::TQuizScript(TQuizScriptVariables& variables, TPromptValueSource& promptSource)
     : fVariables(variables), fPromptSource(promptSource)
@@ -250,8 +267,8 @@ void TQuizScript::getToken(QStringView& rest, QString& token, TTokenType& tokenT
         else
             tokenType = ttNumberIdentifier;
     } else {
-        throw EPelloraError(QStringLiteral("The equation holds %1, which is not part of the language.")
-                                .arg(DescribeCharacter(c)));
+        throw EPelloraError(
+            QStringLiteral("The equation holds %1, which is not part of the language.").arg(DescribeCharacter(c)));
     }
 }
 
@@ -265,7 +282,7 @@ int TQuizScript::precedence(const QString& op)
         return 3;
     if (op == u"*" || op == u"/")
         return 4;
-    return 0;   // "<>" too: it binds looser than "&&"
+    return 0; // "<>" too: it binds looser than "&&"
 }
 
 bool TQuizScript::IsLanguageOperator(const QString& op)
@@ -273,14 +290,13 @@ bool TQuizScript::IsLanguageOperator(const QString& op)
     return precedence(op) > 0 || op == u"<>";
 }
 
-void TQuizScript::ExtractIfThenElse(const QString& expression, QString& condition, QString& thenPart,
-                                    QString& elsePart)
+void TQuizScript::ExtractIfThenElse(const QString& expression, QString& condition, QString& thenPart, QString& elsePart)
 {
     // Text before or after the conditional used to be dropped without a word, so that
     // 2*if(1,3,4) gave 3; the conditional must be the whole equation.
     if (!expression.startsWith(QLatin1String("if(")))
-        throw EPelloraError(QStringLiteral(
-            "A conditional must make up the whole equation, as in if(condition,then,else)."));
+        throw EPelloraError(
+            QStringLiteral("A conditional must make up the whole equation, as in if(condition,then,else)."));
     std::array<QString*, 3> parts = {&condition, &thenPart, &elsePart};
     int found = 0;
     int depth = 0;
@@ -323,7 +339,7 @@ QString TQuizScript::FormatValue(double value)
     if (!std::isfinite(value))
         throw EPelloraError("The equation's value is too large to be a number.");
     if (value == 0)
-        return QStringLiteral("0");   // never "-0"
+        return QStringLiteral("0"); // never "-0"
     std::array<char, 32> buffer;
     const auto result =
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 15);
@@ -344,8 +360,7 @@ double TQuizScript::ReadValue(const QString& text)
 double TQuizScript::Evaluate(const QString& prepared, int depth)
 {
     if (depth > MAX_NESTING)
-        throw EPelloraError(
-            QStringLiteral("The equation nests conditionals more than %1 deep.").arg(MAX_NESTING));
+        throw EPelloraError(QStringLiteral("The equation nests conditionals more than %1 deep.").arg(MAX_NESTING));
     if (prepared.contains(EQUATION_IF))
         return EvaluateConditional(prepared, depth);
     if (prepared.contains(EQUATION_PROMPT))
@@ -430,12 +445,10 @@ void TQuizScript::ApplyToken(const QString& token, TTokenType type, TExpressionQ
 {
     switch (type) {
     case ttNumber:
-        ReadValue(token);   // a run such as "1.2.3" is refused here, in either branch of a conditional
+        ReadValue(token); // a run such as "1.2.3" is refused here, in either branch of a conditional
         values.Push(token, type);
         break;
-    case ttNumberIdentifier:
-        values.Push(ReadVariable(token), ttNumber);
-        break;
+    case ttNumberIdentifier: values.Push(ReadVariable(token), ttNumber); break;
     case ttOperator:
     case ttLogical:
     case ttCompare: {
@@ -444,9 +457,7 @@ void TQuizScript::ApplyToken(const QString& token, TTokenType type, TExpressionQ
         values.Push(Calculate(token, left, right), ttNumber);
         break;
     }
-    case ttFunction1:
-        values.Push(CallFunction(token, PopValue(values, token), QString()), ttNumber);
-        break;
+    case ttFunction1: values.Push(CallFunction(token, PopValue(values, token), QString()), ttNumber); break;
     case ttFunction2: {
         const QString b = PopValue(values, token);
         const QString a = PopValue(values, token);
@@ -456,8 +467,7 @@ void TQuizScript::ApplyToken(const QString& token, TTokenType type, TExpressionQ
     case ttArgumentSeparator:
     case ttLeftParen:
     case ttRightParen:
-    case ttError:
-        break;   // a "(" left open is passed over
+    case ttError: break; // a "(" left open is passed over
     }
 }
 

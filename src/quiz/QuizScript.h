@@ -13,7 +13,7 @@ class TPromptValueSource;
 class TQuizScript
 {
 public:
-    static constexpr int MAX_NESTING = 100;   // conditionals within conditionals
+    static constexpr int MAX_NESTING = 100; // conditionals within conditionals
 
     TQuizScript(TQuizScriptVariables& variables, TPromptValueSource& promptSource);
 
@@ -26,12 +26,11 @@ public:
     static int precedence(const QString& op);
     static bool IsLanguageOperator(const QString& op);
     // Splits a prepared "if(condition,then,else)" into its three parts.
-    static void ExtractIfThenElse(const QString& expression, QString& condition, QString& thenPart,
-                                  QString& elsePart);
+    static void ExtractIfThenElse(const QString& expression, QString& condition, QString& thenPart, QString& elsePart);
     // The point value a getter takes from an equation's result: truncated toward zero.
     static qint32 TruncToPoints(double value);
 
-    static QString FormatValue(double value);   // general format, 15 significant digits
+    static QString FormatValue(double value); // general format, 15 significant digits
     static double ReadValue(const QString& text);
 
 private:

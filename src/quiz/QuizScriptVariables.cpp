@@ -38,7 +38,7 @@ constexpr std::array<const char*, QUIZ_SCRIPT_VARIABLE_COUNT> VARIABLE_NAMES = {
     "q_fouls",
 };
 
-}   // namespace
+} // namespace
 
 QString QuizScriptVariableName(TQuizScriptVariable variable)
 {

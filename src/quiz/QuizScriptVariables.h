@@ -6,38 +6,38 @@
 // The match figures are those of the newest scoresheet event; the team is the one being scored
 // and the quizzer that team's quizzer being scored.
 enum TQuizScriptVariable : quint8 {
-    qvTotalTeams,                  // m_totalteams
-    qvInitialQuizzers,             // m_initialquizzers (always 0, answered by the evaluator)
-    qvEligibleQuizzers,            // m_eligiblequizzers
-    qvEliminatedQuizzers,          // m_eliminatedquizzers
-    qvCurrentQuestionNumber,       // m_currentquestionnumber
-    qvScheduledQuestions,          // m_scheduledquestions
-    qvQuestionsRemaining,          // m_questionsremaining
-    qvQuestionsAttempted,          // m_questionsattempted
-    qvQuestionsAnsweredCorrectly,  // m_questionsansweredcorrectly
-    qvErrors,                      // m_errors
-    qvFouls,                       // m_fouls
-    qvScoreForQuizzerCorrect,      // m_scoreforquizzercorrect
-    qvScoreForTeamCorrect,         // m_scoreforteamcorrect
-    qvTeamScore,                   // t_score
-    qvTeamQuestionsAnsweredCorrectly,   // t_questionsansweredcorrectly
-    qvTeamQuizzersWithCorrectResponse,  // t_quizzerswithcorrectresponse
-    qvTeamErrors,                  // t_errors
-    qvTeamQuizzersWithError,       // t_quizzerswitherror
-    qvTeamAttemptedQuestions,      // t_attemptedquestions
-    qvTeamQuizzersAttemptingAQuestion,  // t_quizzersattemptingaquestion
-    qvTeamFouls,                   // t_fouls
-    qvTeamQuizzersWithFoul,        // t_quizzerswithfoul
-    qvTeamQuizzersQuizzedOut,      // t_quizzersquizzedout
-    qvTeamQuizzersErroredOut,      // t_quizzerserroredout
-    qvTeamQuizzersFouledOut,       // t_quizzersfouledout
-    qvTeamAppealsDenied,           // t_appealsdenied
-    qvQuizzerScore,                // q_score
-    qvQuizzerQuestionsAnsweredCorrectly,  // q_questionsansweredcorrectly
-    qvQuizzerErrors,               // q_errors
-    qvQuizzerQuestionsAttempted,   // q_questionsattempted
-    qvQuizzerQuestionsEligible,    // q_questionseligible
-    qvQuizzerFouls                 // q_fouls
+    qvTotalTeams,                        // m_totalteams
+    qvInitialQuizzers,                   // m_initialquizzers (always 0, answered by the evaluator)
+    qvEligibleQuizzers,                  // m_eligiblequizzers
+    qvEliminatedQuizzers,                // m_eliminatedquizzers
+    qvCurrentQuestionNumber,             // m_currentquestionnumber
+    qvScheduledQuestions,                // m_scheduledquestions
+    qvQuestionsRemaining,                // m_questionsremaining
+    qvQuestionsAttempted,                // m_questionsattempted
+    qvQuestionsAnsweredCorrectly,        // m_questionsansweredcorrectly
+    qvErrors,                            // m_errors
+    qvFouls,                             // m_fouls
+    qvScoreForQuizzerCorrect,            // m_scoreforquizzercorrect
+    qvScoreForTeamCorrect,               // m_scoreforteamcorrect
+    qvTeamScore,                         // t_score
+    qvTeamQuestionsAnsweredCorrectly,    // t_questionsansweredcorrectly
+    qvTeamQuizzersWithCorrectResponse,   // t_quizzerswithcorrectresponse
+    qvTeamErrors,                        // t_errors
+    qvTeamQuizzersWithError,             // t_quizzerswitherror
+    qvTeamAttemptedQuestions,            // t_attemptedquestions
+    qvTeamQuizzersAttemptingAQuestion,   // t_quizzersattemptingaquestion
+    qvTeamFouls,                         // t_fouls
+    qvTeamQuizzersWithFoul,              // t_quizzerswithfoul
+    qvTeamQuizzersQuizzedOut,            // t_quizzersquizzedout
+    qvTeamQuizzersErroredOut,            // t_quizzerserroredout
+    qvTeamQuizzersFouledOut,             // t_quizzersfouledout
+    qvTeamAppealsDenied,                 // t_appealsdenied
+    qvQuizzerScore,                      // q_score
+    qvQuizzerQuestionsAnsweredCorrectly, // q_questionsansweredcorrectly
+    qvQuizzerErrors,                     // q_errors
+    qvQuizzerQuestionsAttempted,         // q_questionsattempted
+    qvQuizzerQuestionsEligible,          // q_questionseligible
+    qvQuizzerFouls                       // q_fouls
 };
 constexpr int QUIZ_SCRIPT_VARIABLE_COUNT = qvQuizzerFouls + 1;
 

@@ -8,8 +8,7 @@ TRules* gRules = nullptr;
 namespace {
 TRulesEditorBinding gNoEditor; // stands in until the rules editor hands over its binding
 
-template <class TSlot>
-TSlot& Slot(std::array<TSlot, RULE_TYPE_SLOTS>& set, qint32 index, const char* message)
+template <class TSlot> TSlot& Slot(std::array<TSlot, RULE_TYPE_SLOTS>& set, qint32 index, const char* message)
 {
     if (index < 0 || index >= RULE_TYPE_SLOTS)
         throw EPelloraError(message);
@@ -50,10 +49,10 @@ void TRules::SetPromptEquation(qint32 index)
     TQuestions& q = fQuestionSet[index];
     // Lowest priority first, so the last equation found wins; the flags that choose between value
     // and equation do not matter here.
-    const QString* equations[] = {&q.pointsTeamDeductionEquation, &q.pointsTeamDeductionNEquation,
-                                  &q.pointsTeamNCorrectEquation,  &q.pointsIncorrectTeamEquation,
+    const QString* equations[] = {&q.pointsTeamDeductionEquation,    &q.pointsTeamDeductionNEquation,
+                                  &q.pointsTeamNCorrectEquation,     &q.pointsIncorrectTeamEquation,
                                   &q.pointsIncorrectQuizzerEquation, &q.pointsQuizoutEquation,
-                                  &q.pointsCorrectTeamEquation,   &q.pointsCorrectQuizzerEquation};
+                                  &q.pointsCorrectTeamEquation,      &q.pointsCorrectQuizzerEquation};
     q.promptEquation.clear();
     for (const QString* equation : equations)
         if (equation->contains(QLatin1String(EQUATION_PROMPT), Qt::CaseInsensitive))

@@ -47,9 +47,9 @@ public:
     bool QuestionTypeUsed(qint32 type, qint32 teams) const;
 
     // --- rule set file (RulesFile.cpp) ---
-    void Load(const QString& rulesDoc);                        // never fails: what is missing reads as defaults
+    void Load(const QString& rulesDoc);                         // never fails: what is missing reads as defaults
     bool Save(const QString& rulesDoc, bool saveCertification); // false when the file could not be written
-    static bool FormatINIFile(const QString& path);            // an empty line before every later section
+    static bool FormatINIFile(const QString& path);             // an empty line before every later section
 
     // --- editor binding ---
     void SetEditorBinding(TRulesEditorBinding* editor); // nullptr: no editor

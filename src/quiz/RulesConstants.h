@@ -26,12 +26,13 @@ constexpr qint32 NO_ACTION = -1;
 // The keyword that makes the match engine ask the quizmaster for a value.
 constexpr const char* EQUATION_PROMPT = "prompt";
 // What an equation field holds until the operator writes one.
-constexpr const char* EQUATION_PLACEHOLDER = "Enter your equation for calculating points here. (See documentation for help.)";
+constexpr const char* EQUATION_PLACEHOLDER =
+    "Enter your equation for calculating points here. (See documentation for help.)";
 
 // Labels of the six options, in option order; "%s" takes the name of the next question type.
 inline constexpr std::array<const char*, MAX_QUESTION_OPTION_TYPES> QUESTION_RULING_ACTIONS = {
-    "%s to all", "%s to opposing quizzer(s)", "%s to opposing team(s)",
-    "%s to quizzer", "%s to team", "%s on prejump miss"};
+    "%s to all",  "%s to opposing quizzer(s)", "%s to opposing team(s)", "%s to quizzer",
+    "%s to team", "%s on prejump miss"};
 
 enum TQuestionNumberABC : quint8 { qnABCIsNormal, qnABCIsA, qnABCIsB, qnABCIsC };
 

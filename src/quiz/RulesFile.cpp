@@ -50,8 +50,7 @@ void Points(V& v, const QString& prefix, bool& byValue, qint32& value, bool& byE
     v.Str(prefix + QLatin1String("Equation"), equation);
 }
 
-template <class V>
-void Action(V& v, const QString& key, qint32& action, TQuestionActionTable& table)
+template <class V> void Action(V& v, const QString& key, qint32& action, TQuestionActionTable& table)
 {
     v.Int(key, action);
     for (int r = 1; r <= TABLE_QUESTION_ACTION_ROWS; ++r) {
@@ -61,15 +60,13 @@ void Action(V& v, const QString& key, qint32& action, TQuestionActionTable& tabl
     }
 }
 
-template <class V>
-void Times(V& v, const QString& key, TTimesToAnswer& times)
+template <class V> void Times(V& v, const QString& key, TTimesToAnswer& times)
 {
     for (int i = 1; i <= MAX_TIMES_TO_ANSWER; ++i)
         v.Int(key + QString::number(i), times[i - 1]);
 }
 
-template <class V>
-void VisitSeatingAndScoring(V& v, TMatchControlRules& m)
+template <class V> void VisitSeatingAndScoring(V& v, TMatchControlRules& m)
 {
     v.Section(QStringLiteral("Seating"));
     v.Int("MaxTeamsInMatch", m.SeatingMaxTeamsInMatch);
@@ -99,8 +96,7 @@ void VisitSeatingAndScoring(V& v, TMatchControlRules& m)
     v.Int("Duration", m.IntermissionDuration);
 }
 
-template <class V>
-void VisitMatchDurationAndNumbering(V& v, TMatchControlRules& m)
+template <class V> void VisitMatchDurationAndNumbering(V& v, TMatchControlRules& m)
 {
     v.Section(QStringLiteral("Match Duration"));
     v.Bool("RegulatedByQuestions", m.MatchDurationRegulatedByQuestions);
@@ -127,21 +123,19 @@ void VisitMatchDurationAndNumbering(V& v, TMatchControlRules& m)
     v.Int("FirstQuestion4Teams", m.FirstQuestion4Teams);
 }
 
-template <class V>
-void VisitGeneral(V& v, TMatchControlRules& m)
+template <class V> void VisitGeneral(V& v, TMatchControlRules& m)
 {
     VisitSeatingAndScoring(v, m);
     VisitMatchDurationAndNumbering(v, m);
 }
 
-template <class V>
-void VisitQuestionScoring(V& v, TQuestions& q)
+template <class V> void VisitQuestionScoring(V& v, TQuestions& q)
 {
     v.Str("Name", q.name);
     Points(v, "PointsCorrectQuizzer", q.pointsCorrectQuizzerByValue, q.pointsCorrectQuizzerValue,
            q.pointsCorrectQuizzerByEquation, q.pointsCorrectQuizzerEquation);
-    Points(v, "PointsCorrectTeam", q.pointsCorrectTeamByValue, q.pointsCorrectTeamValue,
-           q.pointsCorrectTeamByEquation, q.pointsCorrectTeamEquation);
+    Points(v, "PointsCorrectTeam", q.pointsCorrectTeamByValue, q.pointsCorrectTeamValue, q.pointsCorrectTeamByEquation,
+           q.pointsCorrectTeamEquation);
     Action(v, "ActionIfCorrect2Team", q.actionIfCorrect2Team, q.actionIfCorrect2TeamTable);
     Action(v, "ActionIfCorrect3Team", q.actionIfCorrect3Team, q.actionIfCorrect3TeamTable);
     Action(v, "ActionIfCorrect4Team", q.actionIfCorrect4Team, q.actionIfCorrect4TeamTable);
@@ -158,8 +152,7 @@ void VisitQuestionScoring(V& v, TQuestions& q)
     Action(v, "ActionIfIncorrect4Team", q.actionIfIncorrect4Team, q.actionIfIncorrect4TeamTable);
 }
 
-template <class V>
-void VisitQuestionBonuses(V& v, TQuestions& q)
+template <class V> void VisitQuestionBonuses(V& v, TQuestions& q)
 {
     v.Bool("TeamBonusAtNQuizzersCorrect", q.teamBonusAtNQuizzersCorrect);
     v.Int("TeamBonusAtNQuizzersCorrectPoint", q.teamBonusAtNQuizzersCorrectPoint);
@@ -184,8 +177,7 @@ void VisitQuestionBonuses(V& v, TQuestions& q)
            q.pointsQuizoutEquation);
 }
 
-template <class V>
-void VisitQuestionClocks(V& v, TQuestions& q)
+template <class V> void VisitQuestionClocks(V& v, TQuestions& q)
 {
     v.Bool("PrejumpTimed", q.prejumpTimed);
     v.Bool("PrejumpTimeByValue", q.prejumpTimeByValue);
@@ -200,16 +192,14 @@ void VisitQuestionClocks(V& v, TQuestions& q)
     v.Bool("QuestionMayBeAppealed", q.questionMayBeAppealed);
 }
 
-template <class V>
-void VisitQuestion(V& v, TQuestions& q)
+template <class V> void VisitQuestion(V& v, TQuestions& q)
 {
     VisitQuestionScoring(v, q);
     VisitQuestionBonuses(v, q);
     VisitQuestionClocks(v, q);
 }
 
-template <class V>
-void VisitFoul(V& v, TFouls& f)
+template <class V> void VisitFoul(V& v, TFouls& f)
 {
     v.Str("Name", f.name);
     v.Bool("ConsequencesToQuizzer", f.consequencesToQuizzer);
@@ -232,8 +222,7 @@ void VisitFoul(V& v, TFouls& f)
     v.Int("TeamDisqualifiedForMatchPoint", f.teamDisqualifiedForMatchPoint);
 }
 
-template <class V>
-void VisitAppeal(V& v, TAppeals& a)
+template <class V> void VisitAppeal(V& v, TAppeals& a)
 {
     v.Str("Name", a.name);
     v.Int("ActionIfAccepted", a.actionIfAccepted);
@@ -288,9 +277,9 @@ void BoundActions(TQuestions& q, qint32 types)
     for (qint32* action : {&q.actionIfCorrect2Team, &q.actionIfCorrect3Team, &q.actionIfCorrect4Team,
                            &q.actionIfIncorrect2Team, &q.actionIfIncorrect3Team, &q.actionIfIncorrect4Team})
         BoundIndex(*action, marker + 1);
-    for (TQuestionActionTable* table : {&q.actionIfCorrect2TeamTable, &q.actionIfCorrect3TeamTable,
-                                        &q.actionIfCorrect4TeamTable, &q.actionIfIncorrect2TeamTable,
-                                        &q.actionIfIncorrect3TeamTable, &q.actionIfIncorrect4TeamTable})
+    for (TQuestionActionTable* table :
+         {&q.actionIfCorrect2TeamTable, &q.actionIfCorrect3TeamTable, &q.actionIfCorrect4TeamTable,
+          &q.actionIfIncorrect2TeamTable, &q.actionIfIncorrect3TeamTable, &q.actionIfIncorrect4TeamTable})
         for (TQuestionActionTableRow& row : *table)
             BoundIndex(row.ActionIndex, marker);
 }

@@ -2,18 +2,18 @@
 #include <QStringList>
 
 namespace {
-const QString kNoQuestionTypes = QStringLiteral("In the \"Questions\" tab, you must create at least one question type.");
-const QString kFirstQuestionMissing = QStringLiteral("In the \"Questions\" tab, you must select the first question of the match for %1 teams.");
+const QString kNoQuestionTypes =
+    QStringLiteral("In the \"Questions\" tab, you must create at least one question type.");
+const QString kFirstQuestionMissing =
+    QStringLiteral("In the \"Questions\" tab, you must select the first question of the match for %1 teams.");
 const QString kActionHead = QStringLiteral("In the \"Questions\" tab, the \"");
 const QString kFourTeamCorrectHead = QStringLiteral("In the \"Questions\" tab, \""); // this one has always lacked "the"
-const char* const kCorrectTails[] = {
-    "\" question type needs a two-team action for a correct response.",
-    "\" question type needs a three-team action for a correct response.",
-    "\" question type needs a four-team action for a correct response."};
-const char* const kIncorrectTails[] = {
-    "\" question type needs a two-team action for an incorrect response.",
-    "\" question type needs a three-team action for an incorrect response.",
-    "\" question type needs a four-team action for an incorrect response."};
+const char* const kCorrectTails[] = {"\" question type needs a two-team action for a correct response.",
+                                     "\" question type needs a three-team action for a correct response.",
+                                     "\" question type needs a four-team action for a correct response."};
+const char* const kIncorrectTails[] = {"\" question type needs a two-team action for an incorrect response.",
+                                       "\" question type needs a three-team action for an incorrect response.",
+                                       "\" question type needs a four-team action for an incorrect response."};
 
 // The k-team action of a question type after a correct or an incorrect response, with its table.
 struct TTeamAction
@@ -25,12 +25,15 @@ struct TTeamAction
 TTeamAction ActionOf(const TQuestions& q, bool correct, qint32 teams)
 {
     switch (teams) {
-    case 2: return correct ? TTeamAction{q.actionIfCorrect2Team, q.actionIfCorrect2TeamTable}
-                           : TTeamAction{q.actionIfIncorrect2Team, q.actionIfIncorrect2TeamTable};
-    case 3: return correct ? TTeamAction{q.actionIfCorrect3Team, q.actionIfCorrect3TeamTable}
-                           : TTeamAction{q.actionIfIncorrect3Team, q.actionIfIncorrect3TeamTable};
-    default: return correct ? TTeamAction{q.actionIfCorrect4Team, q.actionIfCorrect4TeamTable}
-                            : TTeamAction{q.actionIfIncorrect4Team, q.actionIfIncorrect4TeamTable};
+    case 2:
+        return correct ? TTeamAction{q.actionIfCorrect2Team, q.actionIfCorrect2TeamTable}
+                       : TTeamAction{q.actionIfIncorrect2Team, q.actionIfIncorrect2TeamTable};
+    case 3:
+        return correct ? TTeamAction{q.actionIfCorrect3Team, q.actionIfCorrect3TeamTable}
+                       : TTeamAction{q.actionIfIncorrect3Team, q.actionIfIncorrect3TeamTable};
+    default:
+        return correct ? TTeamAction{q.actionIfCorrect4Team, q.actionIfCorrect4TeamTable}
+                       : TTeamAction{q.actionIfIncorrect4Team, q.actionIfIncorrect4TeamTable};
     }
 }
 

@@ -12,7 +12,7 @@ public:
     void AddClockTime(qint32 clocktimeToAdd); // ignored when full or already present
     bool ClockIsSupported(qint32 clockToCheck) const;
     qint32 TotalClocks() const { return FTotal; }
-    qint32 GetClockValue(qint32 clockToGet) const;  // 1-based; 0 when out of range
+    qint32 GetClockValue(qint32 clockToGet) const;   // 1-based; 0 when out of range
     QString GetClockString(qint32 clockToGet) const; // 1-based; empty when out of range
 
 private:

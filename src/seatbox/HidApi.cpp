@@ -13,8 +13,7 @@ const THidFunctions* gSystemLibrary = nullptr;
 QString gLoadedName;
 std::once_flag gLoadOnce;
 
-template <typename F>
-void Bind(void* library, const char* name, F& slot)
+template <typename F> void Bind(void* library, const char* name, F& slot)
 {
     slot = reinterpret_cast<F>(dlsym(library, name));
 }
@@ -59,8 +58,7 @@ bool THidApi::BindLibrary(const char* nameOrPath, THidFunctions& table)
     return true;
 }
 
-THidApi::THidApi(const THidFunctions* functions)
-    : fFunctions(functions ? functions : SystemLibrary())
+THidApi::THidApi(const THidFunctions* functions) : fFunctions(functions ? functions : SystemLibrary())
 {
     if (fFunctions && !fFunctions->Complete())
         fFunctions = nullptr;

@@ -53,9 +53,9 @@ enum TCallBacks : quint8 {
 };
 constexpr int TOTAL_CALLBACKS = 31;
 
-constexpr int ATTACH_INTERVAL = 1000;           // ms between polls for attached boxes
-constexpr int CONSECUTIVE_WRITES_DELAY = 1000;  // ms a console needs between RESET and MASKSEATS
-constexpr int READ_WAIT = 100;                  // ms the read task waits in one read
+constexpr int ATTACH_INTERVAL = 1000;          // ms between polls for attached boxes
+constexpr int CONSECUTIVE_WRITES_DELAY = 1000; // ms a console needs between RESET and MASKSEATS
+constexpr int READ_WAIT = 100;                 // ms the read task waits in one read
 
 // The seat-box driver: watches for boxes being attached and detached, opens the box when
 // exactly one is attached, reads its reports on a worker thread and decodes them on the
@@ -74,8 +74,8 @@ public:
     using TWaiter = std::function<void(int milliseconds)>;
 
     // hid: the function table to use; the system's hidapi library when none is given.
-    explicit TJumpseatInterface(const QString& appDir, TDriverForm form = dfFull,
-                                const THidFunctions* hid = nullptr, QObject* parent = nullptr);
+    explicit TJumpseatInterface(const QString& appDir, TDriverForm form = dfFull, const THidFunctions* hid = nullptr,
+                                QObject* parent = nullptr);
     ~TJumpseatInterface() override;
 
     // --- binding and life cycle ---------------------------------------------------------
@@ -112,7 +112,7 @@ public:
     TAttachType AttachType() const { return fAttachType; }
     quint8 TotalAttached() const { return fTotalAttached; }
     int BytesInOut() const { return fBytesInOut; }
-    bool Polling() const;                     // the poll timer runs
+    bool Polling() const; // the poll timer runs
     bool DeviceOpen() const { return fDevice != nullptr; }
     const THidDeviceRecord& ActiveDevice() const { return fActiveDevice; }
     bool HidAvailable() const { return fHID.Available(); }
@@ -129,7 +129,7 @@ public:
     void SynchronizeDeviceWithHost();
 
     // --- jumps from elsewhere -----------------------------------------------------------
-    void HandleForcedJump(const TFourBytes& fourBytes);          // four team bytes as in a jump report
+    void HandleForcedJump(const TFourBytes& fourBytes);           // four team bytes as in a jump report
     void HandleDataFromVirtualSeats(const TFourByteArray& bytes); // bit s-1 of byte t-1: team t seat s
 
     // --- seating ------------------------------------------------------------------------
@@ -310,7 +310,7 @@ private:
     void HandleConsoleBtn(bool pressed);
     void HandleDebugInfo();
     void HandleBootQuery();
-    void ExamineFirmwareFile(); // the level of this kind's firmware file, at version time
+    void ExamineFirmwareFile();       // the level of this kind's firmware file, at version time
     QString FirmwareFilePath() const; // this kind's firmware file, empty when there is none
     void BuildRegionImages(const THexFile& file);
     bool SendBootPacket(const std::array<quint8, 64>& packet);

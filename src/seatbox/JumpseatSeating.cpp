@@ -78,8 +78,8 @@ bool TJumpseatInterface::GetSeatsOrderedLtoRDEFAULT(int team) const
     Log("GetSeatsOrderedLtoRDEFAULT");
     // Pad strings wired from the far end run right to left on the odd teams, except team 3 of
     // a three-team game, which sits at the end of the row.
-    const bool rightToLeft = SWITCH_INFOS[fSwitchInfoIndex].oddTeamsRightToLeft && team >= 1 &&
-                             team <= fTotalTeams && team % 2 == 1 && !(fTotalTeams == 3 && team == 3);
+    const bool rightToLeft = SWITCH_INFOS[fSwitchInfoIndex].oddTeamsRightToLeft && team >= 1 && team <= fTotalTeams &&
+                             team % 2 == 1 && !(fTotalTeams == 3 && team == 3);
     return !rightToLeft;
 }
 

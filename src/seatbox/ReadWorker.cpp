@@ -5,8 +5,8 @@
 
 TReadWorker::TReadWorker(const THidApi& hid, hid_device* device, int length, int timeoutMs,
                          const std::atomic<bool>& active, QObject* context, THandOver handOver)
-    : fHid(hid), fDevice(device), fLength(length), fTimeoutMs(timeoutMs), fActive(active),
-      fContext(context), fHandOver(std::move(handOver))
+    : fHid(hid), fDevice(device), fLength(length), fTimeoutMs(timeoutMs), fActive(active), fContext(context),
+      fHandOver(std::move(handOver))
 {
     fThread = std::thread([this] { Run(); });
 }
@@ -59,7 +59,6 @@ void TReadWorker::Run()
         // The context is the driver, which lives on the user-interface thread: a hand-over still
         // queued when it is destroyed is dropped with it.
         QMetaObject::invokeMethod(
-            fContext, [handOver = fHandOver, result, report] { handOver(result, report); },
-            Qt::QueuedConnection);
+            fContext, [handOver = fHandOver, result, report] { handOver(result, report); }, Qt::QueuedConnection);
     }
 }

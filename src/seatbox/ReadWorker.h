@@ -19,8 +19,8 @@ public:
     // result is the byte count or -1; report holds the bytes read.
     using THandOver = std::function<void(int result, const QByteArray& report)>;
 
-    TReadWorker(const THidApi& hid, hid_device* device, int length, int timeoutMs,
-                const std::atomic<bool>& active, QObject* context, THandOver handOver);
+    TReadWorker(const THidApi& hid, hid_device* device, int length, int timeoutMs, const std::atomic<bool>& active,
+                QObject* context, THandOver handOver);
     ~TReadWorker();
     TReadWorker(const TReadWorker&) = delete;
     TReadWorker& operator=(const TReadWorker&) = delete;

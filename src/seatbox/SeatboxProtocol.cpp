@@ -42,8 +42,7 @@ int ReportLengthOf(TAttachType type)
 
 namespace {
 // Calls visit(switch, entry) for each good switch in the order of the team's walk.
-template <typename Visit>
-void WalkGoodSwitches(const TSeatRow& badSwitch, bool leftToRight, Visit visit)
+template <typename Visit> void WalkGoodSwitches(const TSeatRow& badSwitch, bool leftToRight, Visit visit)
 {
     if (leftToRight) {
         int entry = 0;

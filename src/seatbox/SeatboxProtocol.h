@@ -161,7 +161,7 @@ enum TDriverForm : quint8 { dfFull, dfOlder };
 // Team 1..4 by switch 1..5, used 1-based: index 0 of each row is unused.
 using TSeatRow = std::array<bool, MAX_SEATS_PER_TEAM + 1>;
 using TSeatStatus = std::array<TSeatRow, MAX_TEAMS_SUPPORTED_BY_BOX + 1>;
-using TSeatMask = std::array<quint8, MAX_TEAMS_SUPPORTED_BY_BOX + 1>;         // [1..4]
+using TSeatMask = std::array<quint8, MAX_TEAMS_SUPPORTED_BY_BOX + 1>;       // [1..4]
 using TSeatsLeftToRight = std::array<bool, MAX_TEAMS_SUPPORTED_BY_BOX + 1>; // [1..4]
 
 namespace SeatboxProtocol {

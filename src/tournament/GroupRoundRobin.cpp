@@ -54,13 +54,13 @@ struct TGroupRoundRobin::TTrial
     qint32 k = 0;
     qint32 rounds = 0;
     qint32 matchesPerTeam = 0;
-    std::vector<std::vector<qint32>> seats;   // per round: the players in groups of k, then those who sit out
+    std::vector<std::vector<qint32>> seats; // per round: the players in groups of k, then those who sit out
     std::vector<qint32> matchesInRound;
-    std::vector<quint16> meetings;            // n x n, both halves kept
+    std::vector<quint16> meetings; // n x n, both halves kept
     qint64 cost = 0;
-    qint64 bound = 0;                         // the cost of the most even spread of meetings
-    qint32 evenMost = 0;                      // the most meetings of any pair in that spread
-    std::vector<qint64> pairCost;             // PairCost by meetings 0..matchesPerTeam
+    qint64 bound = 0;             // the cost of the most even spread of meetings
+    qint32 evenMost = 0;          // the most meetings of any pair in that spread
+    std::vector<qint64> pairCost; // PairCost by meetings 0..matchesPerTeam
 
     quint16& Met(qint32 a, qint32 b) { return meetings[size_t(a) * size_t(n) + size_t(b)]; }
     qint32 MetCount(qint32 a, qint32 b) const { return meetings[size_t(a) * size_t(n) + size_t(b)]; }
@@ -75,7 +75,7 @@ struct TGroupRoundRobin::TTrial
 };
 
 void TGroupRoundRobin::TTrial::Build(qint32 teams, qint32 teamsInMatch, qint32 perTeam, qint32 roundCount,
-                                      std::mt19937& rng)
+                                     std::mt19937& rng)
 {
     n = teams;
     k = teamsInMatch;
@@ -139,7 +139,7 @@ qint64 TGroupRoundRobin::TTrial::SwapDelta(qint32 round, qint32 i, qint32 j) con
     // The search spends its time here: plain pointers keep it quick in unoptimised builds too.
     const qint32* row = seats[size_t(round)].data();
     const quint16* met = meetings.data();
-    const qint64* cost = pairCost.data();   // a pair meets at most once per match of either team
+    const qint64* cost = pairCost.data(); // a pair meets at most once per match of either team
     const qint32 a = row[i];
     const qint32 b = row[j];
     const qint32 startA = i - i % k;
@@ -274,7 +274,7 @@ void TGroupRoundRobin::Anneal(TTrial& trial) const
         return;
     const qint64 budget = 20000 + qint64(trial.n) * trial.n * trial.rounds * 2;
     constexpr int kCoolings = 4;
-    constexpr qint64 kSteps = 256;                    // the temperature drops in steps
+    constexpr qint64 kSteps = 256; // the temperature drops in steps
     const qint64 perCooling = budget / kCoolings;
     const double startTemperature = 2.0;
     const double endTemperature = 0.05;

@@ -8,7 +8,7 @@
 class TGroupRoundRobin
 {
 public:
-    using TGroup = std::vector<qint32>;           // team numbers 1..teams in seat-position order
+    using TGroup = std::vector<qint32>; // team numbers 1..teams in seat-position order
     using TRound = std::vector<TGroup>;
 
     TGroupRoundRobin(qint32 teams, qint32 teamsInMatch);
@@ -18,7 +18,7 @@ public:
 
     const std::vector<TRound>& Rounds() const { return fRounds; }
     qint32 MatchesPerTeam() const { return fMatchesPerTeam; }
-    qint32 Rooms() const { return fRooms; }           // most matches in one round
+    qint32 Rooms() const { return fRooms; } // most matches in one round
     qint32 MostMeetings() const { return fMostMeetings; }
     qint32 FewestMeetings() const { return fFewestMeetings; }
 

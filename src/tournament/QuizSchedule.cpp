@@ -288,7 +288,7 @@ void TQuizSchedule::MergeWithSchedule(const TQuizSchedule& other)
     TQuizSchedule own;
     CopyQuizSchedule(own);
     TQuizSchedule merged;
-    other.CopyQuizSchedule(merged);   // other may be this schedule itself
+    other.CopyQuizSchedule(merged); // other may be this schedule itself
     ClearQuizSchedule();
 
     lTeamsInMatch = std::max(own.lTeamsInMatch, merged.lTeamsInMatch);
@@ -365,8 +365,8 @@ bool TQuizSchedule::PackIntoRooms(qint32 rooms)
 // matches that fall beyond the last round and could seat a team twice in one round.
 void TQuizSchedule::PlaceInRounds(const std::vector<TMatch>& matches, qint32 rooms)
 {
-    std::vector<qint32> used;                 // matches placed per round, 0-based
-    std::vector<std::set<qint32>> playing;    // teams per round
+    std::vector<qint32> used;              // matches placed per round, 0-based
+    std::vector<std::set<qint32>> playing; // teams per round
     std::vector<std::vector<TMatch>> rounds;
     size_t firstOpen = 0;
     for (const TMatch& match : matches) {

@@ -83,8 +83,8 @@ private:
     qint32 lMatches = 0;
     TSeating lSeating;
     std::vector<TMatch> lMatch;
-    std::array<qint32, MAX_TEAMS + 1> timesInRoomCost{};        // entries 1..200
-    std::array<qint32, MAX_TEAMS + 1> timesMatchInRoomCost{};   // entries 1..200
+    std::array<qint32, MAX_TEAMS + 1> timesInRoomCost{};      // entries 1..200
+    std::array<qint32, MAX_TEAMS + 1> timesMatchInRoomCost{}; // entries 1..200
     qint32 lMinInRoom = 0;
     qint32 lMaxInRoom = 0;
 };

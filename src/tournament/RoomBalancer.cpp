@@ -231,8 +231,8 @@ qint64 TRoomBalancer::SwapDelta(qint32 round, qint32 roomA, qint32 roomB) const
         return 0;
     const TSlot& a = Slot(round, roomA);
     const TSlot& b = Slot(round, roomB);
-    const qint64 pairs = SetDelta(fRoomSets[size_t(roomA - 1)], a.key, b.key) +
-                         SetDelta(fRoomSets[size_t(roomB - 1)], b.key, a.key);
+    const qint64 pairs =
+        SetDelta(fRoomSets[size_t(roomA - 1)], a.key, b.key) + SetDelta(fRoomSets[size_t(roomB - 1)], b.key, a.key);
     const qint64 perPair = TQuizSchedule::TimesMatchInRoomCost(2) - TQuizSchedule::TimesMatchInRoomCost(1);
     return RoomCountDelta(roomA, roomB, a, b) + perPair * pairs;
 }

@@ -16,22 +16,22 @@ class TRoomBalancer
 public:
     explicit TRoomBalancer(TQuizSchedule& schedule);
 
-    qint64 Score() const { return fScore; }   // the overall score of the schedule as it stands
+    qint64 Score() const { return fScore; } // the overall score of the schedule as it stands
     qint32 Passes() const { return fPasses; }
     void Run();
 
 private:
     struct TSlot
     {
-        std::array<qint32, 5> t{};            // team numbers of positions 1..4, entry 0 unused
-        std::array<qint32, 4> teams{};        // distinct teams of positions 1..4, as indexes
+        std::array<qint32, 5> t{};     // team numbers of positions 1..4, entry 0 unused
+        std::array<qint32, 4> teams{}; // distinct teams of positions 1..4, as indexes
         qint32 teamCount = 0;
-        quint64 key = 0;                      // the set of teams > 0 in positions 1..teams-in-match
+        quint64 key = 0; // the set of teams > 0 in positions 1..teams-in-match
     };
     struct TSetCounts
     {
-        qint32 same = 0;                      // slots of the room with exactly this set
-        qint32 within = 0;                    // slots of the room whose set holds this set
+        qint32 same = 0;   // slots of the room with exactly this set
+        qint32 within = 0; // slots of the room whose set holds this set
     };
     using TRoomSets = std::unordered_map<quint64, TSetCounts>;
 
@@ -54,7 +54,10 @@ private:
     {
         return fSlots[size_t(round - 1) * size_t(fRooms) + size_t(room - 1)];
     }
-    qint32& Times(qint32 teamIndex, qint32 room) { return fTimes[size_t(teamIndex) * size_t(fRooms) + size_t(room - 1)]; }
+    qint32& Times(qint32 teamIndex, qint32 room)
+    {
+        return fTimes[size_t(teamIndex) * size_t(fRooms) + size_t(room - 1)];
+    }
     qint32 Times(qint32 teamIndex, qint32 room) const
     {
         return fTimes[size_t(teamIndex) * size_t(fRooms) + size_t(room - 1)];
@@ -68,11 +71,11 @@ private:
     qint32 fLow = 0;
     qint32 fHigh = 0;
     bool fUsable = false;
-    std::unordered_map<qint32, qint32> fTeamIndex;   // team number -> index, for every number in the slots
+    std::unordered_map<qint32, qint32> fTeamIndex; // team number -> index, for every number in the slots
     std::vector<qint32> fTeamOfIndex;
-    std::unordered_map<qint32, qint32> fSetMember;   // team number > 0 -> its code in a set key (1..65535)
+    std::unordered_map<qint32, qint32> fSetMember; // team number > 0 -> its code in a set key (1..65535)
     std::vector<TSlot> fSlots;
-    std::vector<qint32> fTimes;                      // per team index and room
+    std::vector<qint32> fTimes; // per team index and room
     std::vector<TRoomSets> fRoomSets;
     qint64 fScore = 0;
     qint32 fPasses = 0;

@@ -37,9 +37,25 @@ void tst_Helpers::suffix_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("suffix");
-    for (auto [n, s] : {std::pair{1, "st"}, {2, "nd"}, {3, "rd"}, {4, "th"}, {11, "th"}, {12, "th"}, {13, "th"},
-                        {21, "st"}, {22, "nd"}, {23, "rd"}, {91, "st"}, {92, "nd"}, {93, "rd"}, {100, "th"},
-                        {101, "th"}, {111, "th"}, {121, "th"}, {0, "th"}, {-1, "th"}})
+    for (auto [n, s] : {std::pair{1, "st"},
+                        {2, "nd"},
+                        {3, "rd"},
+                        {4, "th"},
+                        {11, "th"},
+                        {12, "th"},
+                        {13, "th"},
+                        {21, "st"},
+                        {22, "nd"},
+                        {23, "rd"},
+                        {91, "st"},
+                        {92, "nd"},
+                        {93, "rd"},
+                        {100, "th"},
+                        {101, "th"},
+                        {111, "th"},
+                        {121, "th"},
+                        {0, "th"},
+                        {-1, "th"}})
         QTest::addRow("%d", n) << n << QString::fromLatin1(s);
 }
 
@@ -54,7 +70,8 @@ void tst_Helpers::validateXml_data()
 {
     QTest::addColumn<QByteArray>("xml");
     QTest::addColumn<bool>("valid");
-    QTest::newRow("well formed") << QByteArray("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n<a><b x=\"1\">\xe9</b></a>")
+    QTest::newRow("well formed") << QByteArray(
+                                        "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n<a><b x=\"1\">\xe9</b></a>")
                                  << true;
     QTest::newRow("missing closing tag") << QByteArray("<?xml version=\"1.0\"?><a><b></a>") << false;
     QTest::newRow("two roots") << QByteArray("<a/><b/>") << false;
@@ -81,8 +98,8 @@ void tst_Helpers::validateXmlNeverReadsExternalEntities()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("<unclosed>");
     f.close();
-    const QByteArray xml = "<?xml version=\"1.0\"?>\n<!DOCTYPE a [<!ENTITY x SYSTEM \"file://" + secret.toUtf8() +
-                           "\">]>\n<a>&x;</a>";
+    const QByteArray xml =
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE a [<!ENTITY x SYSTEM \"file://" + secret.toUtf8() + "\">]>\n<a>&x;</a>";
     QCOMPARE(ValidateXML(Write(xml)), QString());
     const QByteArray dtd = "<?xml version=\"1.0\"?>\n<!DOCTYPE a SYSTEM \"file://" + secret.toUtf8() + "\">\n<a/>";
     QCOMPARE(ValidateXML(Write(dtd)), QString());

@@ -61,7 +61,8 @@ void tst_IniFile::lookupsIgnoreCaseAndWritesKeepIt()
     ini.WriteString("window position", "NEWKEY", "w");
     QCOMPARE(ini.ReadSection("Window Position"), QStringList({"Left", "Top/Bottom", "NewKey"}));
     QCOMPARE(ini.ReadString("Window Position", "newkey", ""), QStringLiteral("w"));
-    QVERIFY(ini.ToBytes().startsWith("; comment line\r\n[Window Position]\r\nLeft=11\r\nTop/Bottom=20,30\r\nNewKey=w\r\n\r\n"));
+    QVERIFY(ini.ToBytes().startsWith(
+        "; comment line\r\n[Window Position]\r\nLeft=11\r\nTop/Bottom=20,30\r\nNewKey=w\r\n\r\n"));
 }
 
 void tst_IniFile::integers_data()

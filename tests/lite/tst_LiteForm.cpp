@@ -96,7 +96,8 @@ void tst_LiteForm::init()
     // Every file of this program's sound table, each telling which it is.
     for (const char* name : LITE_SOUND_FILES)
         if (*name)
-            folder->WriteFile(QStringLiteral("sounds/") + QString::fromLatin1(name), StandInSound(QString::fromLatin1(name)));
+            folder->WriteFile(QStringLiteral("sounds/") + QString::fromLatin1(name),
+                              StandInSound(QString::fromLatin1(name)));
     dialogs = std::make_unique<TScriptedDialogs>();
     audio.Clear();
     box = -1;
@@ -251,8 +252,8 @@ void tst_LiteForm::settingsRoundTrip()
     form->close();
     const QByteArray written = folder->ReadFile(TPelloraForm::SettingsFileName().mid(folder->Path().size()));
     for (const char* line : {"PadArrangement=12\r\n", "TeamsInMatch=2\r\n", "QuizzersPerTeam=4\r\n", "JumpClock=1\r\n",
-                             "JumpClockTime=5\r\n", "AnswerClockTime=30\r\n", "Pullups=0\r\n", "[WindowSizeAndPosition]\r\n",
-                             "[Configuration]\r\n", "[Clocks]\r\n", "[Tweaks]\r\n"})
+                             "JumpClockTime=5\r\n", "AnswerClockTime=30\r\n", "Pullups=0\r\n",
+                             "[WindowSizeAndPosition]\r\n", "[Configuration]\r\n", "[Clocks]\r\n", "[Tweaks]\r\n"})
         QVERIFY2(written.contains(line), line);
 }
 
@@ -580,7 +581,12 @@ void tst_LiteForm::seatMaskBytes()
     QTest::mouseClick(Switch(1, 3), Qt::LeftButton);
     QTest::mouseClick(Switch(2, 4), Qt::LeftButton);
     const QByteArray written = FakeHid::LastWritten(box);
-    QCOMPARE(written.left(6), QByteArray::fromHex("00" "03" "05" "08" "00" "00"));
+    QCOMPARE(written.left(6), QByteArray::fromHex("00"
+                                                  "03"
+                                                  "05"
+                                                  "08"
+                                                  "00"
+                                                  "00"));
 }
 
 // On a three-pad string team 1 runs right to left: its first screen seat is the string's third pad.

@@ -28,7 +28,7 @@ void tst_ExpressionQueue::stackAndQueueOrder()
     q.Pop(token, type);
     QCOMPARE(token, "x");
     QCOMPARE(type, ttNumberIdentifier);
-    QVERIFY(!q.HasNext());   // the read position never lies past the top
+    QVERIFY(!q.HasNext()); // the read position never lies past the top
     QCOMPARE(q.TopToken(), "+");
     q.Clear();
     QVERIFY(q.IsEmpty());

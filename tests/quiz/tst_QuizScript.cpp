@@ -63,7 +63,7 @@ QString Nested(int depth)
     return QStringLiteral("if(1,").repeated(depth) + u'7' + QStringLiteral(",0)").repeated(depth);
 }
 
-}   // namespace
+} // namespace
 
 class tst_QuizScript : public QObject
 {
@@ -88,7 +88,7 @@ void tst_QuizScript::evaluate_data()
     QTest::addColumn<QString>("variables");
     QTest::addColumn<int>("prompt");
     QTest::addColumn<double>("expected");
-    QTest::addColumn<QString>("error");   // a part of the message; empty when the equation is good
+    QTest::addColumn<QString>("error"); // a part of the message; empty when the equation is good
 
     const auto good = [](const char* name, const char* expression, double expected, const char* variables = "",
                          int prompt = 0) {
@@ -238,12 +238,12 @@ void tst_QuizScript::tokens_data()
     QTest::addColumn<QList<int>>("types");
     QTest::newRow("functions and variable")
         << "max(t_score2,.5)" << QStringList{"max", "(", "t_score", "2", ",", ".5", ")"}
-        << QList<int>{ttFunction2, ttLeftParen, ttNumberIdentifier, ttNumber, ttArgumentSeparator, ttNumber,
-                      ttRightParen};
+        << QList<int>{ttFunction2,         ttLeftParen, ttNumberIdentifier, ttNumber,
+                      ttArgumentSeparator, ttNumber,    ttRightParen};
     QTest::newRow("runs of operator characters")
         << "1<>=2&|&3-4*floor" << QStringList{"1", "<>=", "2", "&|&", "3", "-", "4", "*", "floor"}
-        << QList<int>{ttNumber, ttCompare, ttNumber, ttLogical, ttNumber, ttOperator, ttNumber, ttOperator,
-                      ttFunction1};
+        << QList<int>{ttNumber,   ttCompare, ttNumber,   ttLogical,  ttNumber,
+                      ttOperator, ttNumber,  ttOperator, ttFunction1};
 }
 
 void tst_QuizScript::tokens()
@@ -309,7 +309,8 @@ void tst_QuizScript::nestingLimit()
 void tst_QuizScript::recursionGuardIsReleasedAfterAnError()
 {
     TFakeMatch looping("m_scoreforquizzercorrect=m_scoreforquizzercorrect*2", 0);
-    QVERIFY_THROWS_EXCEPTION(EPelloraError, TQuizScript(looping, looping).EvaluateQuizScript("m_scoreforquizzercorrect"));
+    QVERIFY_THROWS_EXCEPTION(EPelloraError,
+                             TQuizScript(looping, looping).EvaluateQuizScript("m_scoreforquizzercorrect"));
     TFakeMatch plain("m_scoreforquizzercorrect=20", 0);
     QCOMPARE(TQuizScript(plain, plain).EvaluateQuizScript("m_scoreforquizzercorrect"), 20.0);
 }
@@ -326,7 +327,7 @@ void tst_QuizScript::numbersIgnoreTheSystemLocale()
     const QLocale saved;
     const std::string savedC = std::setlocale(LC_ALL, nullptr);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    std::setlocale(LC_ALL, "de_DE.UTF-8");   // may be missing; the Qt default still changes
+    std::setlocale(LC_ALL, "de_DE.UTF-8"); // may be missing; the Qt default still changes
     const double value = Evaluate("10/4+0.25");
     const QString text = TQuizScript::FormatValue(2.75);
     QLocale::setDefault(saved);

@@ -37,9 +37,9 @@ void VerifyClearedQuestion(const TQuestions& q)
     for (qint32 a : {q.actionIfCorrect2Team, q.actionIfCorrect3Team, q.actionIfCorrect4Team, q.actionIfIncorrect2Team,
                      q.actionIfIncorrect3Team, q.actionIfIncorrect4Team})
         QCOMPARE(a, -1);
-    for (const TQuestionActionTable* t : {&q.actionIfCorrect2TeamTable, &q.actionIfCorrect3TeamTable,
-                                          &q.actionIfCorrect4TeamTable, &q.actionIfIncorrect2TeamTable,
-                                          &q.actionIfIncorrect3TeamTable, &q.actionIfIncorrect4TeamTable})
+    for (const TQuestionActionTable* t :
+         {&q.actionIfCorrect2TeamTable, &q.actionIfCorrect3TeamTable, &q.actionIfCorrect4TeamTable,
+          &q.actionIfIncorrect2TeamTable, &q.actionIfIncorrect3TeamTable, &q.actionIfIncorrect4TeamTable})
         for (const TQuestionActionTableRow& row : *t) {
             QCOMPARE(row.QuestionPlus, 1);
             QCOMPARE(row.ActionIndex, -1);
@@ -134,24 +134,51 @@ void VerifyClearedAppeal(const TAppeals& a)
 
 void VerifyClearedGeneral(const TMatchControlRules& m)
 {
-    const QList<bool> flags = {m.RulesAreOfficial, m.RulesAreCertified, m.ScoringMayStartNonZero,
-                               m.ScoringMayStartOtherThanQuestionOne, m.SubsRequireTimeout, m.IntermissionHasOne,
-                               m.MatchDurationRegulatedByQuestions, m.MatchDurationRegulatedByPeriods,
-                               m.MatchDurationEndWithoutError, m.MatchDurationOvertimeForPlacementOnly,
-                               m.ABNumberingUse, m.CaptainsHasCaptain, m.CaptainsHasCocaptain, m.CaptainsOnlyChallenge};
-    QCOMPARE(flags, QList<bool>({false, false, false, false, true, false, true, false, false, true, false, true,
-                                 true, true}));
-    const QList<qint32> values = {
-        m.SeatingMaxTeamsInMatch, m.SeatingMaxQuizzersOnTeam, m.SeatingMaxActiveQuizzers, m.SeatingArrangement,
-        m.SeatingType, m.ScoringAppliesTo, m.ScoringDefaultStartScore, m.SubsBenchedQuestions,
-        m.SubsPermittedAtBreak, m.TimeoutsDuration, m.Timeouts2TeamAllowance, m.Timeouts3TeamAllowance,
-        m.Timeouts4TeamAllowance, m.JumpPeriodDuration, m.JumpPeriodJumpsToCount, m.IntermissionDuration,
-        m.MatchDurationNumberOfQuestions, m.MatchDurationNumberOfPeriods, m.MatchDurationPeriodDuration,
-        m.MatchDurationOvertimeDuration, m.MatchDurationOvertimeQuestionGroups, m.ABNumbering2TeamStart,
-        m.ABNumbering3TeamStart, m.ABNumbering4TeamStart, m.FirstQuestion2Teams, m.FirstQuestion3Teams,
-        m.FirstQuestion4Teams};
-    QCOMPARE(values, QList<qint32>({3, 5, 4, 0, 1, 0, 0, 1, 0, 30, 2, 2, 2, 5, 1, 120, 20, 2, 720, 720, 1, 17, 17,
-                                    17, -1, -1, -1}));
+    const QList<bool> flags = {m.RulesAreOfficial,
+                               m.RulesAreCertified,
+                               m.ScoringMayStartNonZero,
+                               m.ScoringMayStartOtherThanQuestionOne,
+                               m.SubsRequireTimeout,
+                               m.IntermissionHasOne,
+                               m.MatchDurationRegulatedByQuestions,
+                               m.MatchDurationRegulatedByPeriods,
+                               m.MatchDurationEndWithoutError,
+                               m.MatchDurationOvertimeForPlacementOnly,
+                               m.ABNumberingUse,
+                               m.CaptainsHasCaptain,
+                               m.CaptainsHasCocaptain,
+                               m.CaptainsOnlyChallenge};
+    QCOMPARE(flags,
+             QList<bool>({false, false, false, false, true, false, true, false, false, true, false, true, true, true}));
+    const QList<qint32> values = {m.SeatingMaxTeamsInMatch,
+                                  m.SeatingMaxQuizzersOnTeam,
+                                  m.SeatingMaxActiveQuizzers,
+                                  m.SeatingArrangement,
+                                  m.SeatingType,
+                                  m.ScoringAppliesTo,
+                                  m.ScoringDefaultStartScore,
+                                  m.SubsBenchedQuestions,
+                                  m.SubsPermittedAtBreak,
+                                  m.TimeoutsDuration,
+                                  m.Timeouts2TeamAllowance,
+                                  m.Timeouts3TeamAllowance,
+                                  m.Timeouts4TeamAllowance,
+                                  m.JumpPeriodDuration,
+                                  m.JumpPeriodJumpsToCount,
+                                  m.IntermissionDuration,
+                                  m.MatchDurationNumberOfQuestions,
+                                  m.MatchDurationNumberOfPeriods,
+                                  m.MatchDurationPeriodDuration,
+                                  m.MatchDurationOvertimeDuration,
+                                  m.MatchDurationOvertimeQuestionGroups,
+                                  m.ABNumbering2TeamStart,
+                                  m.ABNumbering3TeamStart,
+                                  m.ABNumbering4TeamStart,
+                                  m.FirstQuestion2Teams,
+                                  m.FirstQuestion3Teams,
+                                  m.FirstQuestion4Teams};
+    QCOMPARE(values, QList<qint32>({3, 5,   4,  0, 1,   0,   0, 1,  0,  30, 2,  2,  2, 5,
+                                    1, 120, 20, 2, 720, 720, 1, 17, 17, 17, -1, -1, -1}));
 }
 
 // A rule set that passes: type 0 "Toss Up" opens every match and leads to itself, type 1 "Bonus"
@@ -160,7 +187,8 @@ TRules GoodRules(qint32 maxTeams)
 {
     TRules r;
     r.MatchControl().SeatingMaxTeamsInMatch = maxTeams;
-    r.MatchControl().FirstQuestion2Teams = r.MatchControl().FirstQuestion3Teams = r.MatchControl().FirstQuestion4Teams = 0;
+    r.MatchControl().FirstQuestion2Teams = r.MatchControl().FirstQuestion3Teams = r.MatchControl().FirstQuestion4Teams =
+        0;
     r.SetTotalQuestionTypes(2);
     TQuestions& tossUp = r.QuestionSlot(0);
     tossUp.name = "Toss Up";
@@ -185,7 +213,8 @@ struct TErrorCase
 const QString kNoTypes = QStringLiteral("In the \"Questions\" tab, you must create at least one question type.");
 QString FirstMissing(int k)
 {
-    return QStringLiteral("In the \"Questions\" tab, you must select the first question of the match for %1 teams.").arg(k);
+    return QStringLiteral("In the \"Questions\" tab, you must select the first question of the match for %1 teams.")
+        .arg(k);
 }
 QString Needs(const char* head, const QString& name, const char* tail)
 {
@@ -212,9 +241,12 @@ QList<TErrorCase> ErrorCases()
          [](TRules& r) { r.MatchControl().FirstQuestion3Teams = r.MatchControl().FirstQuestion4Teams = -1; },
          FirstMissing(3) + kSep + FirstMissing(4)},
         {"two teams ignore 3 and 4", 2,
-         [](TRules& r) { r.MatchControl().FirstQuestion3Teams = r.MatchControl().FirstQuestion4Teams = -1; }, QString()},
-        {"first question at type count", 3, [](TRules& r) { r.MatchControl().FirstQuestion3Teams = 2; }, FirstMissing(3)},
-        {"first question beyond slots", 2, [](TRules& r) { r.MatchControl().FirstQuestion2Teams = 11; }, FirstMissing(2)},
+         [](TRules& r) { r.MatchControl().FirstQuestion3Teams = r.MatchControl().FirstQuestion4Teams = -1; },
+         QString()},
+        {"first question at type count", 3, [](TRules& r) { r.MatchControl().FirstQuestion3Teams = 2; },
+         FirstMissing(3)},
+        {"first question beyond slots", 2, [](TRules& r) { r.MatchControl().FirstQuestion2Teams = 11; },
+         FirstMissing(2)},
         {"first question below -1", 2, [](TRules& r) { r.MatchControl().FirstQuestion2Teams = -2; }, FirstMissing(2)},
         {"correct 2", 2, [](TRules& r) { r.QuestionSlot(0).actionIfCorrect2Team = -1; },
          Needs(kThe, tossUp, "\" question type needs a two-team action for a correct response.")},
@@ -225,10 +257,12 @@ QList<TErrorCase> ErrorCases()
         {"incorrect 3", 3, [](TRules& r) { r.QuestionSlot(0).actionIfIncorrect3Team = -1; },
          Needs(kThe, tossUp, "\" question type needs a three-team action for an incorrect response.")},
         {"correct 4 has no 'the'", 4, [](TRules& r) { r.QuestionSlot(0).actionIfCorrect4Team = -1; },
-         Needs("In the \"Questions\" tab, \"", tossUp, "\" question type needs a four-team action for a correct response.")},
+         Needs("In the \"Questions\" tab, \"", tossUp,
+               "\" question type needs a four-team action for a correct response.")},
         {"incorrect 4", 4, [](TRules& r) { r.QuestionSlot(1).actionIfIncorrect4Team = -1; },
          Needs(kThe, bonus, "\" question type needs a four-team action for an incorrect response.")},
-        {"three teams ignore four-team actions", 3, [](TRules& r) { r.QuestionSlot(0).actionIfCorrect4Team = -1; }, QString()},
+        {"three teams ignore four-team actions", 3, [](TRules& r) { r.QuestionSlot(0).actionIfCorrect4Team = -1; },
+         QString()},
         {"one message per team count, first used type first", 2,
          [](TRules& r) {
              r.QuestionSlot(0).actionIfIncorrect2Team = 7; // leads to Bonus
@@ -251,8 +285,9 @@ QList<TErrorCase> ErrorCases()
              r.QuestionSlot(0).actionIfCorrect2Team = -1;
              r.QuestionSlot(1).actionIfIncorrect3Team = -1;
          },
-         FirstMissing(2) + kSep + Needs(kThe, tossUp, "\" question type needs a two-team action for a correct response.") +
-             kSep + Needs(kThe, bonus, "\" question type needs a three-team action for an incorrect response.")},
+         FirstMissing(2) + kSep +
+             Needs(kThe, tossUp, "\" question type needs a two-team action for a correct response.") + kSep +
+             Needs(kThe, bonus, "\" question type needs a three-team action for an incorrect response.")},
         {"unused type is not checked", 2,
          [](TRules& r) {
              r.QuestionSlot(0).actionIfIncorrect2Team = 0;
@@ -373,9 +408,8 @@ void tst_Rules::clockList_data()
     QTest::newRow("30 into {5, 60}") << QList<qint32>{5, 60, 30} << QList<qint32>{5, 30, 60};
     QTest::newRow("duplicates") << QList<qint32>{30, 5, 30, 5, 30} << QList<qint32>{5, 30};
     QTest::newRow("descending") << QList<qint32>{90, 60, 45, 30, 1} << QList<qint32>{1, 30, 45, 60, 90};
-    QTest::newRow("tenth kept, eleventh ignored")
-        << QList<qint32>{100, 90, 80, 70, 60, 50, 40, 30, 20, 10, 5}
-        << QList<qint32>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
+    QTest::newRow("tenth kept, eleventh ignored") << QList<qint32>{100, 90, 80, 70, 60, 50, 40, 30, 20, 10, 5}
+                                                  << QList<qint32>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
     QTest::newRow("full list still ignores a duplicate")
         << QList<qint32>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10} << QList<qint32>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 }
@@ -418,16 +452,16 @@ void tst_Rules::promptEquation_data()
     QTest::addColumn<QString>("winner");
     QTest::newRow("none") << QStringList{} << QString();
     QTest::newRow("lowest alone") << QStringList{"teamDeduction"} << "teamDeduction";
-    QTest::newRow("correct quizzer beats team deduction") << QStringList{"teamDeduction", "correctQuizzer"}
-                                                          << "correctQuizzer";
+    QTest::newRow("correct quizzer beats team deduction")
+        << QStringList{"teamDeduction", "correctQuizzer"} << "correctQuizzer";
     QTest::newRow("correct team beats quiz-out") << QStringList{"quizout", "correctTeam"} << "correctTeam";
     QTest::newRow("quiz-out beats incorrect quizzer") << QStringList{"incorrectQuizzer", "quizout"} << "quizout";
-    QTest::newRow("incorrect quizzer beats incorrect team") << QStringList{"incorrectTeam", "incorrectQuizzer"}
-                                                            << "incorrectQuizzer";
+    QTest::newRow("incorrect quizzer beats incorrect team")
+        << QStringList{"incorrectTeam", "incorrectQuizzer"} << "incorrectQuizzer";
     QTest::newRow("incorrect team beats bonus") << QStringList{"teamNCorrect", "incorrectTeam"} << "incorrectTeam";
     QTest::newRow("bonus beats deduction at N") << QStringList{"teamDeductionN", "teamNCorrect"} << "teamNCorrect";
-    QTest::newRow("deduction at N beats deduction after") << QStringList{"teamDeduction", "teamDeductionN"}
-                                                          << "teamDeductionN";
+    QTest::newRow("deduction at N beats deduction after")
+        << QStringList{"teamDeduction", "teamDeductionN"} << "teamDeductionN";
 }
 
 void tst_Rules::promptEquation()
@@ -437,10 +471,10 @@ void tst_Rules::promptEquation()
     TRules r;
     TQuestions& q = r.QuestionSlot(2);
     const QList<std::pair<QString, QString*>> fields = {
-        {"teamDeduction", &q.pointsTeamDeductionEquation}, {"teamDeductionN", &q.pointsTeamDeductionNEquation},
-        {"teamNCorrect", &q.pointsTeamNCorrectEquation},   {"incorrectTeam", &q.pointsIncorrectTeamEquation},
+        {"teamDeduction", &q.pointsTeamDeductionEquation},       {"teamDeductionN", &q.pointsTeamDeductionNEquation},
+        {"teamNCorrect", &q.pointsTeamNCorrectEquation},         {"incorrectTeam", &q.pointsIncorrectTeamEquation},
         {"incorrectQuizzer", &q.pointsIncorrectQuizzerEquation}, {"quizout", &q.pointsQuizoutEquation},
-        {"correctTeam", &q.pointsCorrectTeamEquation},     {"correctQuizzer", &q.pointsCorrectQuizzerEquation}};
+        {"correctTeam", &q.pointsCorrectTeamEquation},           {"correctQuizzer", &q.pointsCorrectQuizzerEquation}};
     QString expected;
     for (const auto& [name, field] : fields)
         if (withPrompt.contains(name)) {
@@ -460,8 +494,8 @@ void tst_Rules::questionTypeUsed_data()
 {
     QTest::addColumn<int>("teams");
     QTest::addColumn<int>("first");
-    QTest::addColumn<int>("action");   // type 0's correct action for that team count
-    QTest::addColumn<int>("rowIndex"); // ActionIndex of row 5 of type 0's incorrect table
+    QTest::addColumn<int>("action");       // type 0's correct action for that team count
+    QTest::addColumn<int>("rowIndex");     // ActionIndex of row 5 of type 0's incorrect table
     QTest::addColumn<QList<bool>>("used"); // types 0, 1, 2
     QTest::newRow("first question only") << 3 << 1 << -1 << -1 << QList<bool>{false, true, false};
     QTest::newRow("action 0 uses type 0") << 2 << -1 << 0 << -1 << QList<bool>{true, false, false};
@@ -480,7 +514,8 @@ void tst_Rules::questionTypeUsed()
     QFETCH(QList<bool>, used);
     TRules r;
     r.SetTotalQuestionTypes(3);
-    r.MatchControl().FirstQuestion2Teams = r.MatchControl().FirstQuestion3Teams = r.MatchControl().FirstQuestion4Teams = first;
+    r.MatchControl().FirstQuestion2Teams = r.MatchControl().FirstQuestion3Teams = r.MatchControl().FirstQuestion4Teams =
+        first;
     TQuestions& q = r.QuestionSlot(0);
     q.actionIfCorrect2Team = q.actionIfCorrect3Team = q.actionIfCorrect4Team = action;
     q.actionIfIncorrect2TeamTable[4].ActionIndex = q.actionIfIncorrect3TeamTable[4].ActionIndex = rowIndex;

@@ -45,7 +45,9 @@ const QString kEq = QStringLiteral("Enter your equation for calculating points h
 
 QList<TKey> PointsKeys(const QString& prefix, const QString& value)
 {
-    return {{'b', prefix + "ByValue", "1"}, {'i', prefix + "Value", value}, {'b', prefix + "ByEquation", "0"},
+    return {{'b', prefix + "ByValue", "1"},
+            {'i', prefix + "Value", value},
+            {'b', prefix + "ByEquation", "0"},
             {'s', prefix + "Equation", kEq}};
 }
 
@@ -62,26 +64,42 @@ QList<TSection> GeneralSections()
 {
     return {
         {"Seating",
-         {{'i', "MaxTeamsInMatch", "3"}, {'i', "MaxQuizzersOnTeam", "5"}, {'i', "MaxActiveQuizzers", "4"},
-          {'i', "SeatingArrangement", "0"}, {'i', "SeatType", "1"}}},
+         {{'i', "MaxTeamsInMatch", "3"},
+          {'i', "MaxQuizzersOnTeam", "5"},
+          {'i', "MaxActiveQuizzers", "4"},
+          {'i', "SeatingArrangement", "0"},
+          {'i', "SeatType", "1"}}},
         {"Scoring",
-         {{'i', "AppliesTo", "0"}, {'b', "MayStartNonZero", "0"}, {'i', "DefaultStartScore", "0"},
+         {{'i', "AppliesTo", "0"},
+          {'b', "MayStartNonZero", "0"},
+          {'i', "DefaultStartScore", "0"},
           {'b', "MayStartOtherThanQuestionOne", "0"}}},
-        {"Substitutions", {{'b', "RequireTimeout", "1"}, {'i', "BenchedQuestions", "1"}, {'i', "PermittedSubsAtBreak", "0"}}},
+        {"Substitutions",
+         {{'b', "RequireTimeout", "1"}, {'i', "BenchedQuestions", "1"}, {'i', "PermittedSubsAtBreak", "0"}}},
         {"Timeouts",
-         {{'i', "Duration", "30"}, {'i', "TwoTeamAllowance", "2"}, {'i', "ThreeTeamAllowance", "2"},
+         {{'i', "Duration", "30"},
+          {'i', "TwoTeamAllowance", "2"},
+          {'i', "ThreeTeamAllowance", "2"},
           {'i', "FourTeamAllowance", "2"}}},
         {"Jump Period", {{'i', "Duration", "5"}, {'i', "JumpsToCount", "1"}}},
         {"Intermission", {{'b', "MatchHasIntermission", "0"}, {'i', "Duration", "120"}}},
         {"Match Duration",
-         {{'b', "RegulatedByQuestions", "1"}, {'i', "NumberOfQuestions", "20"}, {'b', "RegulatedByPeriods", "0"},
-          {'i', "NumberOfPeriods", "2"}, {'i', "DurationOfPeriod", "720"}, {'i', "DurationOfOvertime", "720"},
-          {'b', "MatchMustEndWithoutError", "0"}, {'b', "OvertimeScoresForPlacementOnly", "1"},
+         {{'b', "RegulatedByQuestions", "1"},
+          {'i', "NumberOfQuestions", "20"},
+          {'b', "RegulatedByPeriods", "0"},
+          {'i', "NumberOfPeriods", "2"},
+          {'i', "DurationOfPeriod", "720"},
+          {'i', "DurationOfOvertime", "720"},
+          {'b', "MatchMustEndWithoutError", "0"},
+          {'b', "OvertimeScoresForPlacementOnly", "1"},
           {'i', "OvertimeQuestionGroups", "1"}}},
         {"A/B Numbering",
-         {{'b', "UseABNumbering", "0"}, {'i', "TwoTeamStart", "17"}, {'i', "ThreeTeamStart", "17"},
+         {{'b', "UseABNumbering", "0"},
+          {'i', "TwoTeamStart", "17"},
+          {'i', "ThreeTeamStart", "17"},
           {'i', "FourTeamStart", "17"}}},
-        {"Captains", {{'b', "TeamHasCaptain", "1"}, {'b', "TeamMayHaveCocaptain", "1"}, {'b', "CaptainsOnlyChallenge", "1"}}},
+        {"Captains",
+         {{'b', "TeamHasCaptain", "1"}, {'b', "TeamMayHaveCocaptain", "1"}, {'b', "CaptainsOnlyChallenge", "1"}}},
         {"FirstQuestion",
          {{'f', "FirstQuestion2Teams", "-1"}, {'f', "FirstQuestion3Teams", "-1"}, {'f', "FirstQuestion4Teams", "-1"}}},
     };
@@ -92,14 +110,17 @@ QList<TKey> QuestionKeys()
     QList<TKey> k = {{'s', "Name", "NEW TYPE"}};
     k << PointsKeys("PointsCorrectQuizzer", "20") << PointsKeys("PointsCorrectTeam", "20")
       << ActionKeys("ActionIfCorrect2Team") << ActionKeys("ActionIfCorrect3Team") << ActionKeys("ActionIfCorrect4Team");
-    k << TKey{'b', "MissCountsAsError", "1"} << TKey{'i', "BeginErrorCountAt", "1"} << TKey{'b', "DisqualificationAt", "1"}
-      << TKey{'i', "DisqualificationAtPoint", "3"};
+    k << TKey{'b', "MissCountsAsError", "1"} << TKey{'i', "BeginErrorCountAt", "1"}
+      << TKey{'b', "DisqualificationAt", "1"} << TKey{'i', "DisqualificationAtPoint", "3"};
     k << PointsKeys("PointsIncorrectQuizzer", "10") << PointsKeys("PointsIncorrectTeam", "10")
-      << ActionKeys("ActionIfIncorrect2Team") << ActionKeys("ActionIfIncorrect3Team") << ActionKeys("ActionIfIncorrect4Team");
+      << ActionKeys("ActionIfIncorrect2Team") << ActionKeys("ActionIfIncorrect3Team")
+      << ActionKeys("ActionIfIncorrect4Team");
     k << TKey{'b', "TeamBonusAtNQuizzersCorrect", "1"} << TKey{'i', "TeamBonusAtNQuizzersCorrectPoint", "3"}
       << PointsKeys("PointsTeamNCorrect", "10");
-    k << TKey{'b', "TeamDeductionNAt", "1"} << TKey{'i', "TeamDeductionNAtValue", "5"} << PointsKeys("PointsTeamDeductionN", "10");
-    k << TKey{'b', "TeamDeductionAfter", "1"} << TKey{'i', "TeamDeductionAfterPoint", "17"} << PointsKeys("PointsTeamIncorrect", "10");
+    k << TKey{'b', "TeamDeductionNAt", "1"} << TKey{'i', "TeamDeductionNAtValue", "5"}
+      << PointsKeys("PointsTeamDeductionN", "10");
+    k << TKey{'b', "TeamDeductionAfter", "1"} << TKey{'i', "TeamDeductionAfterPoint", "17"}
+      << PointsKeys("PointsTeamIncorrect", "10");
     k << TKey{'b', "QuizOutAt", "1"} << TKey{'i', "QuizoutAtPoint", "4"} << TKey{'i', "QuizoutDuration", "0"}
       << TKey{'b', "QuizoutBonusRequiresNoErrors", "1"} << TKey{'b', "QuizoutMayRemainInButNoTeamBonus", "0"}
       << PointsKeys("PointsQuizout", "10");
@@ -114,12 +135,15 @@ QList<TKey> QuestionKeys()
 
 QList<TKey> FoulKeys()
 {
-    QList<TKey> k = {{'s', "Name", "NEW TYPE"}, {'b', "ConsequencesToQuizzer", "1"}, {'b', "QuizzerErrorIsResult", "0"},
+    QList<TKey> k = {{'s', "Name", "NEW TYPE"},
+                     {'b', "ConsequencesToQuizzer", "1"},
+                     {'b', "QuizzerErrorIsResult", "0"},
                      {'i', "QuizzerErrorIsResultPoint", "2"}};
     k << PointsKeys("QuizzerDeduction", "10");
     k << TKey{'b', "QuizzerDisqualifiedForNQuestions", "0"} << TKey{'i', "QuizzerDisqualifiedForNQuestionsPoint", "1"}
       << TKey{'b', "QuizzerDisqualifiedForMatch", "0"} << TKey{'i', "QuizzerDisqualifiedForMatchPoint", "3"}
-      << TKey{'b', "ConsequencesToTeam", "0"} << TKey{'b', "TeamErrorIsResult", "0"} << TKey{'i', "TeamErrorIsResultPoint", "2"};
+      << TKey{'b', "ConsequencesToTeam", "0"} << TKey{'b', "TeamErrorIsResult", "0"}
+      << TKey{'i', "TeamErrorIsResultPoint", "2"};
     k << PointsKeys("TeamDeduction", "10");
     k << TKey{'b', "TeamDisqualifiedForNQuestions", "0"} << TKey{'i', "TeamDisqualifiedForNQuestionsPoint", "1"}
       << TKey{'b', "TeamDisqualifiedForMatch", "0"} << TKey{'i', "TeamDisqualifiedForMatchPoint", "3"};
@@ -128,11 +152,16 @@ QList<TKey> FoulKeys()
 
 QList<TKey> AppealKeys()
 {
-    QList<TKey> k = {{'s', "Name", "NEW TYPE"},          {'i', "ActionIfAccepted", "0"},
-                     {'b', "ChallengeIsTimeLimited", "0"}, {'i', "TimeToChallenge", "60"},
-                     {'b', "RebuttalIsTimeLimited", "0"},  {'i', "TimeToRebut", "60"},
-                     {'b', "ClockStops", "1"},             {'b', "NthDenialCausesDeduction", "1"},
-                     {'i', "NthDenialPoint", "2"},         {'b', "DeductionForErroneousInfo", "1"}};
+    QList<TKey> k = {{'s', "Name", "NEW TYPE"},
+                     {'i', "ActionIfAccepted", "0"},
+                     {'b', "ChallengeIsTimeLimited", "0"},
+                     {'i', "TimeToChallenge", "60"},
+                     {'b', "RebuttalIsTimeLimited", "0"},
+                     {'i', "TimeToRebut", "60"},
+                     {'b', "ClockStops", "1"},
+                     {'b', "NthDenialCausesDeduction", "1"},
+                     {'i', "NthDenialPoint", "2"},
+                     {'b', "DeductionForErroneousInfo", "1"}};
     k << PointsKeys("Deduction", "10");
     return k;
 }
@@ -294,7 +323,8 @@ void tst_RulesFile::saveWritesTheFileLayout()
         QCOMPARE(writtenLines[i], expectedLines[i]); // shows the first line that differs
     QCOMPARE(written, expected);
     QVERIFY(written.startsWith("[Seating]\r\n"));
-    QVERIFY(written.contains("\r\n\r\n[RuleTypes]\r\nTotalQuestionTypes=2\r\nTotalFoulTypes=1\r\nTotalAppealTypes=0\r\n\r\n"));
+    QVERIFY(written.contains(
+        "\r\n\r\n[RuleTypes]\r\nTotalQuestionTypes=2\r\nTotalFoulTypes=1\r\nTotalAppealTypes=0\r\n\r\n"));
     QVERIFY(!r.generalRulesAreOfficial());
     QVERIFY(!r.generalRulesAreCertified());
     QCOMPARE(q.promptEquation, QStringLiteral("if(q_errors>=3,prompt,0)"));
@@ -366,8 +396,9 @@ void tst_RulesFile::everyFieldRoundTrips()
 void tst_RulesFile::missingKeysAndSectionsReadLoadDefaults()
 {
     TTempProgramFolder folder;
-    folder.WriteFile("Rules/Sparse.rules", "[RuleTypes]\r\nTotalQuestionTypes=2\r\nTotalFoulTypes=1\r\n"
-                                           "TotalAppealTypes=1\r\n[Question1]\r\nName=Only\r\n[Foul1]\r\n[Appeal1]\r\n");
+    folder.WriteFile("Rules/Sparse.rules",
+                     "[RuleTypes]\r\nTotalQuestionTypes=2\r\nTotalFoulTypes=1\r\n"
+                     "TotalAppealTypes=1\r\n[Question1]\r\nName=Only\r\n[Foul1]\r\n[Appeal1]\r\n");
     TRules r;
     r.Load(folder.File("Rules/Sparse.rules"));
 
@@ -413,9 +444,9 @@ void tst_RulesFile::missingFileReadsDefaults()
     QVERIFY(r.QuestionSlot(0) == TQuestions());
     QCOMPARE(r.MatchControl().SeatingMaxActiveQuizzers, 5);
     QCOMPARE(Clocks(r), QList<qint32>({5, 60}));
-    QCOMPARE(editor.calls, QStringList({"RetrieveRulesGeneralData", "ClearRuleTabs 0", "RetrieveQuestionData 10",
-                                        "ClearRuleTabs 1", "RetrieveFoulData 10", "ClearRuleTabs 2",
-                                        "RetrieveAppealData 10"}));
+    QCOMPARE(editor.calls,
+             QStringList({"RetrieveRulesGeneralData", "ClearRuleTabs 0", "RetrieveQuestionData 10", "ClearRuleTabs 1",
+                          "RetrieveFoulData 10", "ClearRuleTabs 2", "RetrieveAppealData 10"}));
     QVERIFY(editor.loadingThroughout);
     QVERIFY(!r.loadingRules());
 }
@@ -513,13 +544,14 @@ void tst_RulesFile::typeCountsAreBounded()
 void tst_RulesFile::indexesFromTheFileAreBounded()
 {
     TTempProgramFolder folder;
-    folder.WriteFile("Rules/Bad.rules",
-                     "[Seating]\r\nMaxTeamsInMatch=9\r\nMaxQuizzersOnTeam=0\r\nMaxActiveQuizzers=8\r\n"
-                     "[FirstQuestion]\r\nFirstQuestion2Teams=2\r\nFirstQuestion3Teams=1\r\nFirstQuestion4Teams=-7\r\n"
-                     "[RuleTypes]\r\nTotalQuestionTypes=2\r\n"
-                     "[Question1]\r\nActionIfCorrect2Team=13\r\nActionIfCorrect3Team=12\r\nActionIfIncorrect4Team=-2\r\n"
-                     "ActionIfCorrect3TeamTable1ActionIndex=11\r\nActionIfCorrect3TeamTable2ActionIndex=12\r\n"
-                     "[Question2]\r\nActionIfIncorrect2Team=7\r\n");
+    folder.WriteFile(
+        "Rules/Bad.rules",
+        "[Seating]\r\nMaxTeamsInMatch=9\r\nMaxQuizzersOnTeam=0\r\nMaxActiveQuizzers=8\r\n"
+        "[FirstQuestion]\r\nFirstQuestion2Teams=2\r\nFirstQuestion3Teams=1\r\nFirstQuestion4Teams=-7\r\n"
+        "[RuleTypes]\r\nTotalQuestionTypes=2\r\n"
+        "[Question1]\r\nActionIfCorrect2Team=13\r\nActionIfCorrect3Team=12\r\nActionIfIncorrect4Team=-2\r\n"
+        "ActionIfCorrect3TeamTable1ActionIndex=11\r\nActionIfCorrect3TeamTable2ActionIndex=12\r\n"
+        "[Question2]\r\nActionIfIncorrect2Team=7\r\n");
     TRules r;
     r.Load(folder.File("Rules/Bad.rules"));
     QCOMPARE(r.generalMaxTeamsInMatch(), 4);
@@ -603,10 +635,11 @@ void tst_RulesFile::formatINIFile_data()
     QTest::newRow("first header has none") << QByteArray("[A]\r\nk=1\r\n[B]\r\n[C]\r\nx=[y]\r\n")
                                            << QByteArray("[A]\r\nk=1\r\n\r\n[B]\r\n\r\n[C]\r\nx=[y]\r\n");
     QTest::newRow("empty lines stay") << QByteArray("[A]\r\n\r\n[B]\r\n") << QByteArray("[A]\r\n\r\n\r\n[B]\r\n");
-    QTest::newRow("leading line before header") << QByteArray("; note\r\n[A]\r\n")
-                                                << QByteArray("; note\r\n\r\n[A]\r\n");
+    QTest::newRow("leading line before header")
+        << QByteArray("; note\r\n[A]\r\n") << QByteArray("; note\r\n\r\n[A]\r\n");
     QTest::newRow("indented header is no header") << QByteArray("[A]\r\n [B]\r\n") << QByteArray("[A]\r\n [B]\r\n");
-    QTest::newRow("LF ends become CRLF") << QByteArray("[A]\nk=\xe9\n[B]") << QByteArray("[A]\r\nk=\xe9\r\n\r\n[B]\r\n");
+    QTest::newRow("LF ends become CRLF") << QByteArray("[A]\nk=\xe9\n[B]")
+                                         << QByteArray("[A]\r\nk=\xe9\r\n\r\n[B]\r\n");
     QTest::newRow("empty file") << QByteArray() << QByteArray();
 }
 

@@ -1,8 +1,8 @@
+#include "StreamRecord.h"
 #include "common/BinaryReader.h"
 #include "common/BinaryWriter.h"
 #include "common/PelloraError.h"
 #include "quiz/Team.h"
-#include "StreamRecord.h"
 #include <QBuffer>
 #include <QtTest>
 #include <limits>

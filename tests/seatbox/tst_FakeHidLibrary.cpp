@@ -80,7 +80,8 @@ void tst_FakeHidLibrary::scenarioParsing()
     const unsigned char version[8] = {0, 10};
     bus.Write(handle, version, 8);
     bus.ReadTimeout(handle, in, 8, 0);
-    QCOMPARE(QByteArray(reinterpret_cast<char*>(in), 5), QByteArray("\x84" "0123"));
+    QCOMPARE(QByteArray(reinterpret_cast<char*>(in), 5), QByteArray("\x84"
+                                                                    "0123"));
     const unsigned char group5[8] = {0, 13, 5};
     bus.Write(handle, group5, 8);
     bus.ReadTimeout(handle, in, 8, 0);

@@ -32,23 +32,29 @@ const std::vector<TCommandCase>& CommandCases()
         {"ReadSeats", [](auto& j) { j.ReadSeats(); }, "0002000000000000"},
         {"UnArmSeats", [](auto& j) { j.UnArmSeats(); }, "0005000000000000"},
         {"ArmSeats default", [](auto& j) { j.ArmSeats(); }, "0004910000000000"},
-        {"ArmSeats lock volume 3 jumps", [](auto& j) {
+        {"ArmSeats lock volume 3 jumps",
+         [](auto& j) {
              j.SetLockPrejump(true);
              j.SetSpeakerVolume(7);
              j.SetJumpsToCollect(3);
              j.ArmSeats();
-         }, "0004b30700000000"},
-        {"ArmSeats 20 jumps", [](auto& j) {
+         },
+         "0004b30700000000"},
+        {"ArmSeats 20 jumps",
+         [](auto& j) {
              j.SetJumpsToCollect(20);
              j.ArmSeats();
-         }, "00049f0000000000"},
+         },
+         "00049f0000000000"},
         {"AdjustSeats", [](auto& j) { j.AdjustSeats(); }, "0009910000000000"},
         {"TestSeats", [](auto& j) { j.TestSeats(); }, "0008110000000000"},
         {"SetLEDs", [](auto& j) { j.SetLEDs(1, 2, 3, 4); }, "0011010203040000"},
-        {"BeepDevice", [](auto& j) {
+        {"BeepDevice",
+         [](auto& j) {
              j.SetSpeakerVolume(6);
              j.BeepDevice();
-         }, "0010000600000000"},
+         },
+         "0010000600000000"},
         {"BlankDeviceMedia", [](auto& j) { j.BlankDeviceMedia(); }, "0022000000000000"},
         {"GetVersion", [](auto& j) { j.GetVersion(); }, "000a000000000000"},
         {"GetConfigurationValues", [](auto& j) { j.GetConfigurationValues(); }, "004e000000000000"},
@@ -58,10 +64,14 @@ const std::vector<TCommandCase>& CommandCases()
         {"RebootToBootloader", [](auto& j) { j.RebootToBootloader(); }, "000b000000000000"},
         {"ResetInterface", [](auto& j) { j.ResetInterface(); }, "0001000000000000"},
         {"config value", [](auto& j) { j.SendConfigValueToDevice(CMD_SETSPKVOLUME, 4); }, "0013040000000000"},
-        {"config flag false", [](auto& j) { j.SendConfigValueToDevice(CMD_SETBATTERYSAVER, false); }, "0016010000000000"},
-        {"config flag true", [](auto& j) { j.SendConfigValueToDevice(CMD_SETLOCKFIRSTJUMP, true); }, "0017000000000000"},
-        {"config two values", [](auto& j) { j.SendConfigValueToDevice(CMD_SETSEATOFFPARMS, 3, 2); }, "001a030200000000"},
-        {"config frequency", [](auto& j) { j.SendConfigValueToDevice(CMD_SETSPKFREQ, 0x1A, 0x90); }, "00121a9000000000"},
+        {"config flag false", [](auto& j) { j.SendConfigValueToDevice(CMD_SETBATTERYSAVER, false); },
+         "0016010000000000"},
+        {"config flag true", [](auto& j) { j.SendConfigValueToDevice(CMD_SETLOCKFIRSTJUMP, true); },
+         "0017000000000000"},
+        {"config two values", [](auto& j) { j.SendConfigValueToDevice(CMD_SETSEATOFFPARMS, 3, 2); },
+         "001a030200000000"},
+        {"config frequency", [](auto& j) { j.SendConfigValueToDevice(CMD_SETSPKFREQ, 0x1A, 0x90); },
+         "00121a9000000000"},
         {"GetDebugInfo", [](auto& j) { j.GetDebugInfo(DEBUG_PMASK); }, "007f050000000000"},
         {"GetAllDebugInfo", [](auto& j) { j.GetAllDebugInfo(); }, "007e000000000000"},
         {"TestSteps", [](auto& j) { j.TestSteps(3); }, "005b030000000000"},
@@ -164,7 +174,8 @@ void tst_JumpseatCommands::optionsByte_data()
     QTest::addColumn<int>("arm");
     QTest::addColumn<int>("test");
     // One jump to collect: $10 open on jump, $80 pull-ups; TESTSEATS has $80 inverted.
-    const int armed[TOTAL_SWITCH_INFOS] = {0x91, 0x91, 0x91, 0x81, 0x81, 0x91, 0x91, 0x81, 0x81, 0x01, 0x91, 0x81, 0x81};
+    const int armed[TOTAL_SWITCH_INFOS] = {0x91, 0x91, 0x91, 0x81, 0x81, 0x91, 0x91,
+                                           0x81, 0x81, 0x01, 0x91, 0x81, 0x81};
     for (int i = 0; i < TOTAL_SWITCH_INFOS; ++i)
         QTest::addRow("row %d", i) << i << 0 << int(PID_INTERFACE) << armed[i] << (armed[i] ^ 0x80);
     QTest::newRow("tweak 1 pull-down row") << 9 << 1 << int(PID_INTERFACE) << 0x81 << 0x01;
@@ -225,16 +236,24 @@ void tst_JumpseatCommands::defaultDirections()
 void tst_JumpseatCommands::masks_data()
 {
     QTest::addColumn<int>("teams");
-    QTest::addColumn<QString>("directions"); // per team, 1 = left to right
+    QTest::addColumn<QString>("directions");  // per team, 1 = left to right
     QTest::addColumn<QString>("badSwitches"); // team:switch pairs
     QTest::addColumn<QString>("entries");     // one 5-entry row per team
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("two teams full") << 2 << "1111" << "" << "11111 11111 11111 11111" << QByteArray::fromHex("00031f1f00000000");
-    QTest::newRow("four teams, part") << 4 << "1111" << "" << "10000 01000 00100 00011" << QByteArray::fromHex("0003010204180000");
+    QTest::newRow("two teams full") << 2 << "1111"
+                                    << ""
+                                    << "11111 11111 11111 11111" << QByteArray::fromHex("00031f1f00000000");
+    QTest::newRow("four teams, part") << 4 << "1111"
+                                      << ""
+                                      << "10000 01000 00100 00011" << QByteArray::fromHex("0003010204180000");
     // Team 1 right to left with switch 2 bad: entries 5,4,3,2 on switches 5,4,3,1.
     // Team 2 left to right with switch 4 bad: entries 1,2,3,4 on switches 1,2,3,5.
-    QTest::newRow("bad switches") << 2 << "0111" << "1:2 2:4" << "11110 11110 00000 00000" << QByteArray::fromHex("00030d1700000000");
-    QTest::newRow("bad, top entries") << 2 << "0111" << "1:2 2:4" << "10000 00001 00000 00000" << QByteArray::fromHex("0003000000000000");
+    QTest::newRow("bad switches") << 2 << "0111"
+                                  << "1:2 2:4"
+                                  << "11110 11110 00000 00000" << QByteArray::fromHex("00030d1700000000");
+    QTest::newRow("bad, top entries") << 2 << "0111"
+                                      << "1:2 2:4"
+                                      << "10000 00001 00000 00000" << QByteArray::fromHex("0003000000000000");
 }
 
 void tst_JumpseatCommands::masks()
@@ -366,8 +385,10 @@ void tst_JumpseatCommands::indexErrors()
             QCOMPARE(e.Message(), message);
         }
     };
-    expectError([&] { js->SetSeatArrangementIndex(9); }, QStringLiteral("Invalid index into Seat Arrangement dropdown"));
-    expectError([&] { js->SetSeatArrangementIndex(-1); }, QStringLiteral("Invalid index into Seat Arrangement dropdown"));
+    expectError([&] { js->SetSeatArrangementIndex(9); },
+                QStringLiteral("Invalid index into Seat Arrangement dropdown"));
+    expectError([&] { js->SetSeatArrangementIndex(-1); },
+                QStringLiteral("Invalid index into Seat Arrangement dropdown"));
     expectError([&] { js->SetSwitchInfoIndex(13); }, QStringLiteral("Invalid index into Pad Arrangement dropdown"));
     expectError([&] { TJumpseatInterface::IdFromSwitchTypeComboIndex(13); },
                 QStringLiteral("Invalid index into switch type combo box."));
@@ -382,7 +403,9 @@ void tst_JumpseatCommands::debugInfoString_data()
 {
     QTest::addColumn<QByteArray>("report");
     QTest::addColumn<QString>("text");
-    auto row = [](const char* hex, const char* text) { QTest::newRow(hex) << QByteArray::fromHex(hex) << QString(text); };
+    auto row = [](const char* hex, const char* text) {
+        QTest::newRow(hex) << QByteArray::fromHex(hex) << QString(text);
+    };
     row("ff0107", "SwUP  7");
     row("ff02ff", "Armed 255");
     row("ff0303", "Obsrv 3");

@@ -49,7 +49,8 @@ void tst_JumpseatErrors::tooManyBoxesReachesTheProgram()
     for (int poll = 0; poll < 3; ++poll) // the warning is not repeated
         js.CheckAttachDetach();
     QCoreApplication::processEvents();
-    QCOMPARE(handled, QStringList{"Only one Orvalis Pellora device may be attached at a time. Please unplug extra devices."});
+    QCOMPARE(handled,
+             QStringList{"Only one Orvalis Pellora device may be attached at a time. Please unplug extra devices."});
     QVERIFY(js.Polling());
 }
 

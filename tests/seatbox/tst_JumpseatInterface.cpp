@@ -2,9 +2,9 @@
 // every box event, the owner-line exchange and the callback binding.
 #include "FakeHid.h"
 #include "FakeHidOwner.h"
-#include "seatbox/JumpseatInterface.h"
 #include "TempProgramFolder.h"
 #include "common/DebugLog.h"
+#include "seatbox/JumpseatInterface.h"
 #include <QtTest>
 #include <memory>
 
@@ -158,12 +158,12 @@ void tst_JumpseatInterface::logNames()
         names << line.section(QStringLiteral(": "), 1);
     QCOMPARE(names.first(), QStringLiteral("TJumpseatInterface.Create"));
     QCOMPARE(names.last(), QStringLiteral("TJumpseatInterface.Destroy"));
-    for (const char* name : {"TJumpseatInterface.SetCallBack", "TJumpseatInterface.CheckAttachDetach",
-                             "TJumpseatInterface.ReadDevice", "TJumpseatInterface.WriteReport",
-                             "TJumpseatInterface.SynchronizeDeviceWithHost", "TJumpseatInterface.ProcessReadData",
-                             "TJumpseatInterface.HandleSpeakerVolume", "TJumpseatInterface.DoCallBack",
-                             "TJumpseatInterface.SendConfigValueToDevice1", "TJumpseatInterface.SendConfigValueToDevice2",
-                             "TJumpseatInterface.SendConfigValueToDevice3"})
+    for (const char* name :
+         {"TJumpseatInterface.SetCallBack", "TJumpseatInterface.CheckAttachDetach", "TJumpseatInterface.ReadDevice",
+          "TJumpseatInterface.WriteReport", "TJumpseatInterface.SynchronizeDeviceWithHost",
+          "TJumpseatInterface.ProcessReadData", "TJumpseatInterface.HandleSpeakerVolume",
+          "TJumpseatInterface.DoCallBack", "TJumpseatInterface.SendConfigValueToDevice1",
+          "TJumpseatInterface.SendConfigValueToDevice2", "TJumpseatInterface.SendConfigValueToDevice3"})
         QVERIFY2(names.contains(QLatin1String(name)), name);
 }
 
@@ -257,7 +257,8 @@ void tst_JumpseatInterface::twoBoxesGiveOneError()
     js->CheckAttachDetach();
     js->CheckAttachDetach();
     js->CheckAttachDetach();
-    QCOMPARE(errors, QStringList{"Only one Orvalis Pellora device may be attached at a time. Please unplug extra devices."});
+    QCOMPARE(errors,
+             QStringList{"Only one Orvalis Pellora device may be attached at a time. Please unplug extra devices."});
     QCOMPARE(FakeHid::Bus().OpenCalls(a) + FakeHid::Bus().OpenCalls(b), 0);
     QVERIFY(js->Polling());
     QVERIFY(owner.calls.isEmpty());
@@ -273,15 +274,29 @@ void tst_JumpseatInterface::countedProducts_data()
     QTest::addColumn<TDriverForm>("form");
     QTest::addColumn<int>("productId");
     QTest::addColumn<int>("type");
-    const std::pair<int, TAttachType> full[] = {
-        {0, atInterface}, {1, atConsole}, {2, atConsoleFM}, {3, atInterfaceII}, {4, atInterfaceBT},
-        {5, atConsoleII}, {6, atNone}, {59, atNone}, {60, atInterfaceBootloader},
-        {61, atConsoleBootloader}, {62, atConsoleFMBootloader}, {63, atNone}};
+    const std::pair<int, TAttachType> full[] = {{0, atInterface},
+                                                {1, atConsole},
+                                                {2, atConsoleFM},
+                                                {3, atInterfaceII},
+                                                {4, atInterfaceBT},
+                                                {5, atConsoleII},
+                                                {6, atNone},
+                                                {59, atNone},
+                                                {60, atInterfaceBootloader},
+                                                {61, atConsoleBootloader},
+                                                {62, atConsoleFMBootloader},
+                                                {63, atNone}};
     for (auto [pid, type] : full)
         QTest::addRow("full %d", pid) << dfFull << pid << int(type);
-    const std::pair<int, TAttachType> older[] = {
-        {0, atInterface}, {1, atConsole}, {2, atConsoleFM}, {3, atNone}, {4, atNone}, {5, atNone},
-        {60, atInterfaceBootloader}, {61, atConsoleBootloader}, {62, atConsoleFMBootloader}};
+    const std::pair<int, TAttachType> older[] = {{0, atInterface},
+                                                 {1, atConsole},
+                                                 {2, atConsoleFM},
+                                                 {3, atNone},
+                                                 {4, atNone},
+                                                 {5, atNone},
+                                                 {60, atInterfaceBootloader},
+                                                 {61, atConsoleBootloader},
+                                                 {62, atConsoleFMBootloader}};
     for (auto [pid, type] : older)
         QTest::addRow("older %d", pid) << dfOlder << pid << int(type);
 }
@@ -330,7 +345,7 @@ void tst_JumpseatInterface::bootloaderOpensWithLongReports()
     QByteArray query(65, '\0');
     query[0] = 2;
     query[1] = 58;
-    query[3] = 1;   // region 1: program memory at $1000, $3000 bytes
+    query[3] = 1; // region 1: program memory at $1000, $3000 bytes
     query[5] = 0x10;
     query[9] = 0x30;
     query[12] = char(0xFF);
@@ -542,10 +557,8 @@ void tst_JumpseatInterface::ownerLinesWritten()
     const QList<QByteArray> expected = {
         QByteArray::fromHex("000e014142434445"), // characters 1-5
         QByteArray::fromHex("000e024647000000"), // 6-7 and zeros
-        QByteArray::fromHex("000e030000000000"),
-        QByteArray::fromHex("000e040000000000"),
-        QByteArray::fromHex("000e053132333435"),
-        QByteArray::fromHex("000e063637383930"),
+        QByteArray::fromHex("000e030000000000"), QByteArray::fromHex("000e040000000000"),
+        QByteArray::fromHex("000e053132333435"), QByteArray::fromHex("000e063637383930"),
         QByteArray::fromHex("000e073132333435"),
         QByteArray::fromHex("000e083637380000"), // 16-18; the rest of the line is not sent
     };

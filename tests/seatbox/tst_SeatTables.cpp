@@ -29,12 +29,18 @@ void tst_SeatTables::switchInfos_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("row"); // caption|pads|open on jump|pull-up|odd teams right to left|ID
     const char* rows[] = {
-        "Orvalis Quiz 3-pad string|3|1|1|1|1", "Orvalis Quiz 5-pad string|5|1|1|1|2",
-        "Orvalis Quiz Tarnwick|5|1|1|0|12",     "Orvalis Quiz Handheld|5|0|1|0|0",
-        "Orvalis Quiz Tabletop|5|0|1|0|3",      "Benches (4 x Open on Jump)|4|1|1|0|4",
-        "Benches (5 x Open on Jump)|5|1|1|0|5", "Benches (4 x Closed on Jump)|4|0|1|0|6",
-        "Benches (5 x Closed on Jump)|5|0|1|0|7", "Quiz-Time Pads|5|0|0|1|8",
-        "Custom (Open on Jump)|5|1|1|0|9",      "Custom (Closed on Jump)|5|0|1|0|10",
+        "Orvalis Quiz 3-pad string|3|1|1|1|1",
+        "Orvalis Quiz 5-pad string|5|1|1|1|2",
+        "Orvalis Quiz Tarnwick|5|1|1|0|12",
+        "Orvalis Quiz Handheld|5|0|1|0|0",
+        "Orvalis Quiz Tabletop|5|0|1|0|3",
+        "Benches (4 x Open on Jump)|4|1|1|0|4",
+        "Benches (5 x Open on Jump)|5|1|1|0|5",
+        "Benches (4 x Closed on Jump)|4|0|1|0|6",
+        "Benches (5 x Closed on Jump)|5|0|1|0|7",
+        "Quiz-Time Pads|5|0|0|1|8",
+        "Custom (Open on Jump)|5|1|1|0|9",
+        "Custom (Closed on Jump)|5|0|1|0|10",
         "FM (Legacy)|3|0|1|0|11",
     };
     for (int i = 0; i < TOTAL_SWITCH_INFOS; ++i)

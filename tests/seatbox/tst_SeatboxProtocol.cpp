@@ -43,19 +43,29 @@ void tst_SeatboxProtocol::decode_data()
     QTest::addColumn<bool>("leftToRight");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::newRow("ltr switches 1 and 3") << 0x05 << "00000" << true << "01111" << "10100";
-    QTest::newRow("ltr all") << 0x1F << "00000" << true << "00000" << "11111";
-    QTest::newRow("ltr bits 5-7 unused") << 0xE0 << "00000" << true << "11111" << "00000";
+    QTest::newRow("ltr switches 1 and 3") << 0x05 << "00000" << true << "01111"
+                                          << "10100";
+    QTest::newRow("ltr all") << 0x1F << "00000" << true << "00000"
+                             << "11111";
+    QTest::newRow("ltr bits 5-7 unused") << 0xE0 << "00000" << true << "11111"
+                                         << "00000";
     // Switch 2 bad: switch 3 serves entry 2, entry 5 has no switch and keeps its value.
-    QTest::newRow("ltr bad 2, switch 3") << 0x04 << "01000" << true << "00001" << "01001";
-    QTest::newRow("ltr bad 2, switch 5") << 0x10 << "01000" << true << "00000" << "00010";
+    QTest::newRow("ltr bad 2, switch 3") << 0x04 << "01000" << true << "00001"
+                                         << "01001";
+    QTest::newRow("ltr bad 2, switch 5") << 0x10 << "01000" << true << "00000"
+                                         << "00010";
     // No bad switch: a right-to-left team's switch k is entry k.
-    QTest::newRow("rtl switch 2") << 0x02 << "00000" << false << "00000" << "01000";
-    QTest::newRow("rtl switch 5") << 0x10 << "00000" << false << "00000" << "00001";
+    QTest::newRow("rtl switch 2") << 0x02 << "00000" << false << "00000"
+                                  << "01000";
+    QTest::newRow("rtl switch 5") << 0x10 << "00000" << false << "00000"
+                                  << "00001";
     // Switch 4 bad on a right-to-left team: 5->5, 3->4, 2->3, 1->2; entry 1 has no switch.
-    QTest::newRow("rtl bad 4, switch 3") << 0x04 << "00010" << false << "10000" << "10010";
-    QTest::newRow("rtl bad 4, switch 1") << 0x01 << "00010" << false << "00000" << "01000";
-    QTest::newRow("all bad") << 0x1F << "11111" << true << "10101" << "10101";
+    QTest::newRow("rtl bad 4, switch 3") << 0x04 << "00010" << false << "10000"
+                                         << "10010";
+    QTest::newRow("rtl bad 4, switch 1") << 0x01 << "00010" << false << "00000"
+                                         << "01000";
+    QTest::newRow("all bad") << 0x1F << "11111" << true << "10101"
+                             << "10101";
 }
 
 void tst_SeatboxProtocol::decode()
@@ -76,16 +86,24 @@ void tst_SeatboxProtocol::encode_data()
     QTest::addColumn<QString>("bad");
     QTest::addColumn<bool>("leftToRight");
     QTest::addColumn<int>("mask");
-    QTest::newRow("ltr all") << "11111" << "00000" << true << 0x1F;
-    QTest::newRow("rtl all") << "11111" << "00000" << false << 0x1F;
-    QTest::newRow("ltr entries 1 and 4") << "10010" << "00000" << true << 0x09;
+    QTest::newRow("ltr all") << "11111"
+                             << "00000" << true << 0x1F;
+    QTest::newRow("rtl all") << "11111"
+                             << "00000" << false << 0x1F;
+    QTest::newRow("ltr entries 1 and 4") << "10010"
+                                         << "00000" << true << 0x09;
     // Bad switch 2, left to right: entries 1-4 on switches 1, 3, 4, 5; entry 5 has none.
-    QTest::newRow("ltr bad 2") << "11111" << "01000" << true << 0x1D;
-    QTest::newRow("ltr bad 2 entry 2") << "01000" << "01000" << true << 0x04;
+    QTest::newRow("ltr bad 2") << "11111"
+                               << "01000" << true << 0x1D;
+    QTest::newRow("ltr bad 2 entry 2") << "01000"
+                                       << "01000" << true << 0x04;
     // Bad switch 2, right to left: entries 5, 4, 3, 2 on switches 5, 4, 3, 1; entry 1 has none.
-    QTest::newRow("rtl bad 2") << "11110" << "01000" << false << 0x0D;
-    QTest::newRow("rtl bad 2 entry 1 only") << "10000" << "01000" << false << 0x00;
-    QTest::newRow("rtl bad 2 entry 2") << "01000" << "01000" << false << 0x01;
+    QTest::newRow("rtl bad 2") << "11110"
+                               << "01000" << false << 0x0D;
+    QTest::newRow("rtl bad 2 entry 1 only") << "10000"
+                                            << "01000" << false << 0x00;
+    QTest::newRow("rtl bad 2 entry 2") << "01000"
+                                       << "01000" << false << 0x01;
 }
 
 void tst_SeatboxProtocol::encode()
@@ -155,7 +173,10 @@ void tst_SeatboxProtocol::programPacket()
 {
     // Last packet of a region, 3 bytes of 58: right-justified into report bytes 62-64.
     const auto last = SeatboxProtocol::ProgramPacket(0x00012345, QByteArray::fromHex("a1b2c3"), 58);
-    QByteArray expected = QByteArray::fromHex("05" "45230100" "03") + QByteArray(55, '\0') + QByteArray::fromHex("a1b2c3");
+    QByteArray expected = QByteArray::fromHex("05"
+                                              "45230100"
+                                              "03") +
+                          QByteArray(55, '\0') + QByteArray::fromHex("a1b2c3");
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(last.data()), 64), expected);
 
     // A full packet starts at the data field's first byte (report byte 7).
@@ -163,18 +184,30 @@ void tst_SeatboxProtocol::programPacket()
     for (int i = 0; i < 58; ++i)
         data[i] = char(i + 1);
     const auto full = SeatboxProtocol::ProgramPacket(0x1000, data, 58);
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(full.data()), 64), QByteArray::fromHex("05" "00100000" "3a") + data);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(full.data()), 64), QByteArray::fromHex("05"
+                                                                                             "00100000"
+                                                                                             "3a") +
+                                                                             data);
 }
 
 void tst_SeatboxProtocol::bootQuery()
 {
     TUSBReport rd{};
-    const QByteArray reply = QByteArray::fromHex(
-        "02" "3a" "01"                   // query, 58 bytes per packet, family
-        "01" "00100000" "00300000"       // program memory $1000, $3000 bytes
-        "03" "00003000" "0e000000"       // configuration $300000, 14 bytes
-        "ff" "00000000" "00000000"       // end of list
-        "01" "00000100" "00010000");     // after the end: not counted
+    const QByteArray reply = QByteArray::fromHex("02"
+                                                 "3a"
+                                                 "01" // query, 58 bytes per packet, family
+                                                 "01"
+                                                 "00100000"
+                                                 "00300000" // program memory $1000, $3000 bytes
+                                                 "03"
+                                                 "00003000"
+                                                 "0e000000" // configuration $300000, 14 bytes
+                                                 "ff"
+                                                 "00000000"
+                                                 "00000000" // end of list
+                                                 "01"
+                                                 "00000100"
+                                                 "00010000"); // after the end: not counted
     std::copy(reply.begin(), reply.end(), rd.begin() + 1);
     TBootloaderQueryResults results;
     QCOMPARE(SeatboxProtocol::ParseBootQuery(rd, results), 2);

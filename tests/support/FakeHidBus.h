@@ -1,8 +1,8 @@
 #pragma once
-#include <hidapi/hidapi.h>
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <hidapi/hidapi.h>
 #include <map>
 #include <mutex>
 #include <string>
@@ -37,7 +37,7 @@ public:
 
     static TFakeHidBus& Instance();
 
-    void Reset(); // no devices, no handles
+    void Reset();                           // no devices, no handles
     int AddDevice(const TDeviceSpec& spec); // plugged in; returns its number
     int AddBox(unsigned short productId, const std::wstring& serial);
     void Unplug(int device);

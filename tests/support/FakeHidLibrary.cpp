@@ -46,7 +46,8 @@ __attribute__((visibility("default"))) void hid_free_enumeration(hid_device_info
 {
     Bus().FreeEnumeration(list);
 }
-__attribute__((visibility("default"))) hid_device* hid_open(unsigned short vendorId, unsigned short productId, const wchar_t* serial)
+__attribute__((visibility("default"))) hid_device* hid_open(unsigned short vendorId, unsigned short productId,
+                                                            const wchar_t* serial)
 {
     return Bus().Open(vendorId, productId, serial);
 }
@@ -54,7 +55,8 @@ __attribute__((visibility("default"))) int hid_write(hid_device* device, const u
 {
     return Bus().Write(device, data, length);
 }
-__attribute__((visibility("default"))) int hid_read_timeout(hid_device* device, unsigned char* data, size_t length, int milliseconds)
+__attribute__((visibility("default"))) int hid_read_timeout(hid_device* device, unsigned char* data, size_t length,
+                                                            int milliseconds)
 {
     return Bus().ReadTimeout(device, data, length, milliseconds);
 }

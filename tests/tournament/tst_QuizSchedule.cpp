@@ -57,7 +57,9 @@ TQuizSchedule Layout(qint32 teamsInMatch, qint32 teams, const std::vector<std::v
     s.Initialize(teamsInMatch, teams);
     for (qint32 r = 1; r <= 3; ++r)
         for (qint32 room = 1; room <= 2; ++room)
-            s.SetMatch(r, room, room <= qint32(rounds[size_t(r - 1)].size()) ? rounds[size_t(r - 1)][size_t(room - 1)] : TMatch());
+            s.SetMatch(r, room,
+                       room <= qint32(rounds[size_t(r - 1)].size()) ? rounds[size_t(r - 1)][size_t(room - 1)]
+                                                                    : TMatch());
     return s;
 }
 
@@ -197,13 +199,13 @@ void tst_QuizSchedule::groupRoundRobin()
         const qint32 perTeam = s.TotalMatchesForTeam(1);
         for (const auto& [team, matches] : c.matches)
             QVERIFY2(team >= 1 && team <= n && matches == perTeam && s.TotalMatchesForTeam(team) == perTeam, where);
-        QVERIFY2(qint32(c.pairs.size()) == n * (n - 1) / 2, where);   // every pair meets
+        QVERIFY2(qint32(c.pairs.size()) == n * (n - 1) / 2, where); // every pair meets
         QCOMPARE(s.Rooms(), c.mostInRound);
         QVERIFY2(s.Rooms() <= n / k, where);
         QCOMPARE(s.Matches(), n * perTeam / k);
-        const qint32 fewest = (n - 1 + k - 2) / (k - 1);   // to meet every other team
+        const qint32 fewest = (n - 1 + k - 2) / (k - 1); // to meet every other team
         QVERIFY2(perTeam >= fewest && perTeam <= 2 * fewest + 2, where);
-        const qint32 average = (perTeam * (k - 1) + n - 2) / (n - 1);   // rounded up
+        const qint32 average = (perTeam * (k - 1) + n - 2) / (n - 1); // rounded up
         qint32 most = 0;
         for (const auto& [pair, times] : c.pairs)
             most = std::max(most, times);
@@ -252,7 +254,7 @@ void tst_QuizSchedule::tooFewTeamsGenerateNothing()
 {
     QFETCH(int, teamsInMatch);
     QFETCH(int, teams);
-    TQuizSchedule s = Generated(2, 6);   // a previous generation must not linger
+    TQuizSchedule s = Generated(2, 6); // a previous generation must not linger
     s.Initialize(teamsInMatch, teams);
     QVERIFY(!s.GeneratePerfectRoundRobins());
     QCOMPARE(s.Rooms(), 0);
@@ -276,7 +278,7 @@ void tst_QuizSchedule::repeatsRotateSeats()
     s.MultipleRoundRobins(2);
     QCOMPARE(s.Rounds(), 6);
     QCOMPARE(Rounds(s).mid(3), (QStringList{"(2,1) (4,3)", "(1,3) (2,4)", "(4,1) (3,2)"}));
-    s.MultipleRoundRobins(1);   // fewer than two does nothing
+    s.MultipleRoundRobins(1); // fewer than two does nothing
     QCOMPARE(s.Rounds(), 6);
 
     // Each repetition rotates the previous one again: with three seats the third copy is two turns on.
@@ -284,8 +286,8 @@ void tst_QuizSchedule::repeatsRotateSeats()
     const qint32 matches = three.Matches();
     three.MultipleRoundRobins(3);
     QCOMPARE(three.Rounds(), 9);
-    QCOMPARE(Rounds(three).mid(3), (QStringList{"(2,3,1) (5,6,4)", "(4,5,1)", "(6,3,2)", "(3,1,2) (6,4,5)",
-                                                "(5,1,4)", "(3,2,6)"}));
+    QCOMPARE(Rounds(three).mid(3),
+             (QStringList{"(2,3,1) (5,6,4)", "(4,5,1)", "(6,3,2)", "(3,1,2) (6,4,5)", "(5,1,4)", "(3,2,6)"}));
     QCOMPARE(three.Matches(), matches);
 }
 
@@ -330,9 +332,9 @@ void tst_QuizSchedule::mergePlacesSchedulesSideBySide()
 {
     TQuizSchedule first = Generated(2, 4);
     TQuizSchedule second = Generated(2, 4);
-    second.SetMatch(2, 1, TMatch());   // a room emptied by limiting
-    TQuizSchedule third = Generated(2, 3);   // one room, three rounds
-    third.EnforceMatchLimiting(1);          // now two rounds: (1,2); (3,1)
+    second.SetMatch(2, 1, TMatch());       // a room emptied by limiting
+    TQuizSchedule third = Generated(2, 3); // one room, three rounds
+    third.EnforceMatchLimiting(1);         // now two rounds: (1,2); (3,1)
     TQuizSchedule merged;
     merged.MergeWithSchedule(first);
     merged.MergeWithSchedule(second);
@@ -355,7 +357,7 @@ void tst_QuizSchedule::mergePlacesSchedulesSideBySide()
 void tst_QuizSchedule::mergeOffsetCoversTeamsWithoutMatches()
 {
     TQuizSchedule own = Generated(2, 4);
-    own.Initialize(2, 5);   // team 5 is in the bracket but plays nothing
+    own.Initialize(2, 5); // team 5 is in the bracket but plays nothing
     const TMatch named = Match({1, 2});
     TQuizSchedule other = Generated(2, 2);
     other.SetMatch(1, 1, named);
@@ -364,7 +366,7 @@ void tst_QuizSchedule::mergeOffsetCoversTeamsWithoutMatches()
     merged.MergeWithSchedule(other);
     const TMatch m = merged.GetMatch(1, 3);
     QCOMPARE(m.t, (std::array<qint32, 5>{0, 6, 7, 0, 0}));
-    QCOMPARE(m.ta, named.ta);   // abbreviations and identifiers come along unchanged
+    QCOMPARE(m.ta, named.ta); // abbreviations and identifiers come along unchanged
     QCOMPARE(m.g, named.g);
     QCOMPARE(merged.Teams(), 7);
 }
@@ -372,7 +374,7 @@ void tst_QuizSchedule::mergeOffsetCoversTeamsWithoutMatches()
 void tst_QuizSchedule::mergeZeroesPositionsBeyondMatchSize()
 {
     TQuizSchedule other = Generated(2, 2);
-    other.SetMatch(1, 1, Match({1, 2, 3}));   // a stray third team in a two-team schedule
+    other.SetMatch(1, 1, Match({1, 2, 3})); // a stray third team in a two-team schedule
     TQuizSchedule three = Layout(3, 3, {{Match({1, 2, 3})}, {}, {}});
     TQuizSchedule merged;
     merged.MergeWithSchedule(other);
@@ -390,10 +392,10 @@ void tst_QuizSchedule::slotsOutsideTheList()
     QVERIFY(s.GetMatch(0, 1).IsEmpty());
     QVERIFY(s.GetMatch(1, 0).IsEmpty());
     const qint64 length = s.ListLength();
-    s.SetMatch(60, 1, Match({1, 2}));   // index 118
+    s.SetMatch(60, 1, Match({1, 2})); // index 118
     QCOMPARE(s.ListLength(), qint64(118 + MATCH_ARRAY_SIZE_INCREASE));
     QCOMPARE(s.GetMatch(60, 1).t[2], 2);
-    s.SetMatch(0, 1, Match({1, 2}));   // before the first slot: ignored
+    s.SetMatch(0, 1, Match({1, 2})); // before the first slot: ignored
     QVERIFY(s.ListLength() > length);
     QCOMPARE(s.GetMatch(1, 1).t[1], 1);
 }
@@ -415,7 +417,7 @@ void tst_QuizSchedule::clearAndCopy()
     QCOMPARE(s.Rounds(), 0);
     QCOMPARE(s.Matches(), 0);
     QVERIFY(copy.GetMatchValidity(1, 1));
-    s.ClearMatchArray(-5, 1000000);   // bounds are limited to the list
+    s.ClearMatchArray(-5, 1000000); // bounds are limited to the list
 }
 
 void tst_QuizSchedule::costTables()
@@ -447,7 +449,7 @@ void tst_QuizSchedule::displayTwoTeams()
                 m.ta[p] = QString("T") + QString::number(m.t[p]);
             s.SetMatch(r, room, m);
         }
-    s.SetMatch(2, 1, TMatch());   // the round's text stops at the first empty room
+    s.SetMatch(2, 1, TMatch()); // the round's text stops at the first empty room
     QStringList text{"old line"};
     s.DisplayMatches(text, false);
     QCOMPARE(text, (QStringList{"R01\t[1,2]\t[3,4]\t", "R02\t", "R03\t[1,4]\t[2,3]\t"}));
@@ -489,15 +491,17 @@ void tst_QuizSchedule::analysisTexts()
     QCOMPARE(text, (QStringList{"GOOD SCHEDULE", "Room Use: MIN 0  MAX 3  DELTA 3", "T01 (3) (2:1)  3 0 ",
                                 "T02 (3) (1:2)  1 2 ", "T03 (3) (2:1)  1 2 ", "T04 (3) (1:2)  1 2 "}));
 
-    TQuizSchedule three = Layout(3, 6, {{Match({1, 2, 3}), Match({4, 5, 6})}, {Match({1, 4, 5}), Match({6, 2, 3})},
-                                        {Match({5, 6, 1}), Match({5, 2, 4})}});
+    TQuizSchedule three = Layout(3, 6,
+                                 {{Match({1, 2, 3}), Match({4, 5, 6})},
+                                  {Match({1, 4, 5}), Match({6, 2, 3})},
+                                  {Match({5, 6, 1}), Match({5, 2, 4})}});
     three.DisplayAnalysis(text);
     QCOMPARE(text, (QStringList{"BAD SCHEDULE", "Room Use: MIN 0  MAX 3  DELTA 3", "T01 (3) (2:0:1)  3 0 ",
                                 "T02 (3) (0:3:0)  1 2 ", "T03 (2) (0:0:2)  1 1 ", "T04 (3) (1:1:1)  1 2 ",
                                 "T05 (4) (2:1:1)  2 2 ", "T06 (3) (1:1:1)  1 2 "}));
     QCOMPARE(three.MinValueOfTeamsInRoom(), 0);
     QCOMPARE(three.SeatingDistribution()[5].t[1], 2);
-    QCOMPARE(three.SeatingDistribution()[0].t[4], 6);   // position 4 is empty in all six matches
+    QCOMPARE(three.SeatingDistribution()[0].t[4], 6); // position 4 is empty in all six matches
 
     TQuizSchedule four = Layout(4, 8, {{Match({1, 2, 3, 4}), Match({5, 6, 7, 8})}, {Match({8, 1, 6, 3})}, {}});
     four.DisplayAnalysis(text);

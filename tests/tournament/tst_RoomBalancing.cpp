@@ -153,7 +153,7 @@ void tst_RoomBalancing::balancerDecidesAsTheLiteralOne()
 
 void tst_RoomBalancing::balancingLowersTheScore()
 {
-    TQuizSchedule s = Generated(2, 12);   // team 1 always sits in room 1
+    TQuizSchedule s = Generated(2, 12); // team 1 always sits in room 1
     const qint64 before = TRoomBalancer(s).Score();
     QVERIFY(s.DistributeTeamsAcrossRooms());
     QVERIFY(TRoomBalancer(s).Score() < before);
@@ -209,18 +209,18 @@ void tst_RoomBalancing::fitKeepsEveryMatchAndNoTeamTwiceInARound()
     QCOMPARE(MatchSet(merged), before);
     QVERIFY(merged.ScheduleIsValid());
     QVERIFY(!HasGaps(merged));
-    QVERIFY(merged.GetMatchValidity(merged.Rounds(), 1));   // no empty rounds at the end
+    QVERIFY(merged.GetMatchValidity(merged.Rounds(), 1)); // no empty rounds at the end
 }
 
 // Merging a limited bracket leaves empty rooms inside rounds; the fit closes them up.
 void tst_RoomBalancing::fitFillsGaps()
 {
     TQuizSchedule limited = Generated(2, 5);
-    limited.EnforceMatchLimiting(2);   // round 3 keeps one match
+    limited.EnforceMatchLimiting(2); // round 3 keeps one match
     TQuizSchedule merged;
     merged.MergeWithSchedule(Generated(2, 4));
     merged.MergeWithSchedule(limited);
-    merged.SetMatch(2, 1, TMatch());   // a gap before room 2 in round 2
+    merged.SetMatch(2, 1, TMatch()); // a gap before room 2 in round 2
     const auto before = MatchSet(merged);
     QVERIFY(HasGaps(merged));
     QVERIFY(merged.FitMatchesInAvailableRooms(4));
@@ -233,7 +233,7 @@ void tst_RoomBalancing::fitFillsGaps()
 // With the rooms it already has and no gaps, the fit only balances: every round keeps its matches.
 void tst_RoomBalancing::fitLeavesAFittingScheduleInPlace()
 {
-    TQuizSchedule merged = MergedBrackets({{2, 6}, {2, 4}});   // 5 rooms, 5 rounds
+    TQuizSchedule merged = MergedBrackets({{2, 6}, {2, 4}}); // 5 rooms, 5 rounds
     TQuizSchedule expected;
     merged.CopyQuizSchedule(expected);
     TRoomBalancer(expected).Run();
@@ -241,7 +241,7 @@ void tst_RoomBalancing::fitLeavesAFittingScheduleInPlace()
     QCOMPARE(merged.Rooms(), 5);
     QCOMPARE(merged.Rounds(), 5);
     QCOMPARE(Slots(merged), Slots(expected));
-    QVERIFY(merged.FitMatchesInAvailableRooms(9));   // more rooms than it has: still 5
+    QVERIFY(merged.FitMatchesInAvailableRooms(9)); // more rooms than it has: still 5
     QCOMPARE(merged.Rooms(), 5);
 }
 
