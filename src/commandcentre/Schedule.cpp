@@ -122,16 +122,6 @@ qint32 TSchedule::PlacedTeams(const TScheduleMatch& match)
     return qint32(std::count_if(match.teamID.begin(), match.teamID.end(), [](qint32 id) { return id != -1; }));
 }
 
-bool TSchedule::PlaysInRound(qint32 teamID, int round) const
-{
-    for (int room = 1; room <= fMatches.GetRooms(); ++room) {
-        const TScheduleMatch& match = fMatches.GetMatch(round, room);
-        if (std::find(match.teamID.begin(), match.teamID.end(), teamID) != match.teamID.end())
-            return true;
-    }
-    return false;
-}
-
 void TSchedule::EnableMatchButtons()
 {
     QListWidget* list = fCtrl.assignTeamsListBox;
@@ -146,7 +136,7 @@ void TSchedule::EnableMatchButtons()
     if (selected && PlacedTeams(fMatches.GetMatch(round, room)) < perMatch)
         for (int slot = 1; slot <= fTeams.GetTotal(); ++slot) {
             const TTourneyTeam& team = fTeams.GetTeam(slot);
-            if (!PlaysInRound(team.fID, round))
+            if (!TeamInRound(team.fID, round))
                 list->addItem(team.fName);
         }
     if (!fCtrl.assignTeamsGB)
@@ -248,6 +238,7 @@ void TSchedule::TransferGeneratedSchedule(const TQuizSchedule& generatedSchedule
             for (int position = 1; position <= perMatch; ++position)
                 cell.teamID[position] = generated.g[std::size_t(position)];
         }
+    ShowRoundsForRoom();
 }
 
 } // namespace Tessarine

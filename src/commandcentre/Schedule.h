@@ -37,7 +37,6 @@ private:
     void HideBracketPage(int division, qint32 oldTotal);
     void ShowBracketPage(int division, qint32 oldTotal);
     void SetPageCaption(int division, const QString& caption);
-    bool PlaysInRound(qint32 teamID, int round) const;
     static qint32 PlacedTeams(const TScheduleMatch& match);
 
     TBracketFrames bf{};

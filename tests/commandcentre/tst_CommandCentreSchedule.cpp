@@ -426,6 +426,7 @@ void tst_CommandCentreSchedule::generatedScheduleFillsMatchTable()
     QCOMPARE(f.ctrl.roundsSpin->value(), generated.Rounds());
     QCOMPARE(f.ctrl.roomsSpin->value(), generated.Rooms());
     QCOMPARE(f.ctrl.teamsPerMatchSpin->value(), 2);
+    QCOMPARE(f.ctrl.matchListBox->count(), generated.Rounds()); // the match list is redrawn
     QCOMPARE(matches.GetMatch(9, 9), TScheduleMatches::EmptyMatch());
     QCOMPARE(matches.GetScheduledMatches(), 9); // five teams, each pair once, less the cleared slot
     QCOMPARE(matches.GetMatch(1, 1), TScheduleMatches::EmptyMatch());
