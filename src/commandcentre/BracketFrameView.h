@@ -15,8 +15,8 @@ public:
     virtual ~TBracketFrameView() = default;
 
     virtual QString GetName() const = 0;
-    virtual void SetToDefaults() = 0;                                // name "DIVISION " + page number
-    virtual void SetInfo(const TTourneyDivisions& divisions) = 0;   // shows its own division
+    virtual void SetToDefaults() = 0;                             // name "DIVISION " + page number
+    virtual void SetInfo(const TTourneyDivisions& divisions) = 0; // shows its own division
     virtual void GetInfo(TTourneyDivision& myDiv) const = 0;
 
     // While off, the page sends no change messages to the window.

@@ -11,8 +11,8 @@ public:
 
     virtual void ShowSmartMessage(const QString& text) { Q_UNUSED(text); }
     virtual void PlayEventSound(const QString& fileName) { Q_UNUSED(fileName); } // e.g. "shutter.wav"
-    virtual bool AutoCopyResults() const { return false; }     // "Auto-copy results from flashdrive"
-    virtual bool AutoCalculateScores() const { return false; } // "Auto-calculate scores"
+    virtual bool AutoCopyResults() const { return false; }                       // "Auto-copy results from flashdrive"
+    virtual bool AutoCalculateScores() const { return false; }                   // "Auto-calculate scores"
     virtual void ClearResultsAnalyzer() {}
     virtual void ClearResultsMemos() {} // Status, Team Scores, Individual Scores
     virtual void AddStatusLine(const QString& line) { Q_UNUSED(line); }

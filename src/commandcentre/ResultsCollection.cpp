@@ -15,9 +15,8 @@ TResultsCollection::TResultsCollection(TUsbClass& flashDrive, TBaseSchedule& sch
 {
     nv_TimerFlashDrive->setInterval(1000);
     connect(nv_TimerFlashDrive, &QTimer::timeout, this, &TResultsCollection::nv_TimerFlashDriveTimer);
-    fFlashDrive.SetOnUsbInsertion([this](TUsbClass*, const QString&, const QString&, const QString&) {
-        FlashDriveInserted();
-    });
+    fFlashDrive.SetOnUsbInsertion(
+        [this](TUsbClass*, const QString&, const QString&, const QString&) { FlashDriveInserted(); });
 }
 
 // A new arrival starts the count afresh.
@@ -72,7 +71,8 @@ void TResultsCollection::EjectExchangeDrive()
     if (result == efdRemoveSafely || result == efdAutoEject)
         fHost.ShowSmartMessage(QStringLiteral("Synchronization complete.\r\nYou may now remove your Flash Drive."));
     else
-        fHost.ShowSmartMessage(QStringLiteral("Synchronization complete.\r\nPlease eject your Flash Drive from the system tray."));
+        fHost.ShowSmartMessage(
+            QStringLiteral("Synchronization complete.\r\nPlease eject your Flash Drive from the system tray."));
     fHost.PlayEventSound(QStringLiteral("shutter.wav"));
 }
 
@@ -82,8 +82,8 @@ void TResultsCollection::AutoCalculate(const QString& schedule)
     fHost.ClearResultsMemos();
     // Without a schedule on the drive nothing was collected, and "*" would read every file.
     if (!schedule.isEmpty()) {
-        const QStringList names = QDir(DataFolder()).entryList({schedule + QStringLiteral("*.results.xml")},
-                                                               QDir::Files, QDir::Name);
+        const QStringList names =
+            QDir(DataFolder()).entryList({schedule + QStringLiteral("*.results.xml")}, QDir::Files, QDir::Name);
         for (const QString& name : names) {
             fHost.AddStatusLine(name);
             ReadResultsFile(DataFolder() + name);

@@ -18,8 +18,8 @@ class TResultsCollection : public QObject
     Q_OBJECT
 public:
     // Takes the watcher's insertion event. appDir: the program folder, with a trailing '/'.
-    TResultsCollection(TUsbClass& flashDrive, TBaseSchedule& schedule, TDriveExchangeHost& host,
-                       const QString& appDir, QObject* parent = nullptr);
+    TResultsCollection(TUsbClass& flashDrive, TBaseSchedule& schedule, TDriveExchangeHost& host, const QString& appDir,
+                       QObject* parent = nullptr);
 
     void FlashDriveInserted();
     void nv_TimerFlashDriveTimer(); // one attempt; the timer calls it every second

@@ -68,6 +68,7 @@ void TScheduleExport::EjectExchangeDrive()
     if (result == efdRemoveSafely || result == efdAutoEject)
         fHost.ShowSmartMessage(QStringLiteral("Schedule COPY complete.\r\nYou may now remove your Flash Drive."));
     else
-        fHost.ShowSmartMessage(QStringLiteral("Schedule COPY complete.\r\nPlease eject your Flash Drive from the system tray."));
+        fHost.ShowSmartMessage(
+            QStringLiteral("Schedule COPY complete.\r\nPlease eject your Flash Drive from the system tray."));
     fHost.PlayEventSound(QStringLiteral("shutter.wav"));
 }

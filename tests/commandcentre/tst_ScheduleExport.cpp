@@ -93,8 +93,8 @@ struct TFixture
     QString ReturningDrive(const QString& name, const QString& schedule)
     {
         const QString root = Drive(name);
-        Write(root + "pl_control.ini", ("[CONTROL]\r\nActiveDirectory=" + schedule + "\r\nActiveSchedule=" + schedule +
-                                        "\r\n").toLatin1());
+        Write(root + "pl_control.ini",
+              ("[CONTROL]\r\nActiveDirectory=" + schedule + "\r\nActiveSchedule=" + schedule + "\r\n").toLatin1());
         Write(root + schedule + "/" + schedule + ".schedule.xml", "<schedule/>");
         return root;
     }
@@ -102,9 +102,11 @@ struct TFixture
 
 const QByteArray kControlSpring = "[CONTROL]\r\nActiveDirectory=Spring\r\nActiveSchedule=Spring\r\n";
 const QString kCopyDone = QStringLiteral("Schedule COPY complete.\r\nYou may now remove your Flash Drive.");
-const QString kCopyTray = QStringLiteral("Schedule COPY complete.\r\nPlease eject your Flash Drive from the system tray.");
+const QString kCopyTray =
+    QStringLiteral("Schedule COPY complete.\r\nPlease eject your Flash Drive from the system tray.");
 const QString kSyncDone = QStringLiteral("Synchronization complete.\r\nYou may now remove your Flash Drive.");
-const QString kSyncTray = QStringLiteral("Synchronization complete.\r\nPlease eject your Flash Drive from the system tray.");
+const QString kSyncTray =
+    QStringLiteral("Synchronization complete.\r\nPlease eject your Flash Drive from the system tray.");
 
 } // namespace
 
@@ -262,8 +264,8 @@ void tst_ScheduleExport::collectionCopiesResultsAndBundles()
     QVERIFY(!collection.TimerFlashDrive()->isActive());
     QCOMPARE(collection.SecondsLeft(), 0);
     QCOMPARE(QDir(f.program.File("data")).entryList(QDir::Files, QDir::Name),
-             QStringList({"Other.txt", "Spring-001.results", "Spring-001.results.xml", "Spring-002.results.xml",
-                          "bug_x.zip"}));
+             QStringList(
+                 {"Other.txt", "Spring-001.results", "Spring-001.results.xml", "Spring-002.results.xml", "bug_x.zip"}));
     QCOMPARE(f.program.ReadFile("data/Spring-001.results"), QByteArray("drive Spring-001.results"));
     QCOMPARE(f.program.ReadFile("data/bug_x.zip"), QByteArray("drive bug_x.zip"));
     QCOMPARE(f.program.ReadFile("data/Other.txt"), QByteArray("kept"));
