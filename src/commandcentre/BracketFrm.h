@@ -1,4 +1,5 @@
 #pragma once
+#include "commandcentre/BracketFrameView.h"
 #include "tournament/Match.h"
 #include "tournament/QuizSchedule.h"
 #include <QFrame>
@@ -26,7 +27,7 @@ class TTourneyTeams;
 // The operator's changes are reported to the main window through the four signals, each carrying
 // the frame's division number (its tag, 1..9). They are sent only while notifications are on and
 // a message handler is set, so that the program's own filling of the controls stays quiet.
-class TBracketFrm : public QFrame
+class TBracketFrm : public QFrame, public TBracketFrameView
 {
     Q_OBJECT
 public:
