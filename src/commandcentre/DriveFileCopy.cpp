@@ -1,4 +1,5 @@
 #include "commandcentre/DriveFileCopy.h"
+#include "common/SaveFile.h"
 #include <QFile>
 #include <QSaveFile>
 
@@ -18,5 +19,5 @@ bool CopyFileSafely(const QString& source, const QString& target)
             return false;
         }
     }
-    return in.error() == QFileDevice::NoError && out.commit();
+    return in.error() == QFileDevice::NoError && CommitSaveFile(out);
 }
