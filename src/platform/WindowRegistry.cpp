@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
+#include <atomic>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -65,8 +66,14 @@ QString TWindowRegistry::Folder()
 TWindowRegistry::TWindowRegistry(const QString& title)
 {
     // The name starts with a sequence taken from the clock so that older entries sort first.
-    const quint64 order = quint64(QDateTime::currentMSecsSinceEpoch()) * 1000 + quint64(::getpid() % 1000);
-    fPath = Folder() + QStringLiteral("/%1-%2.window").arg(order, 16, 10, QLatin1Char('0')).arg(::getpid());
+    // Two registrations of one process within the same millisecond still get names of their own.
+    static std::atomic<quint32> registrations{0};
+    const quint32 serial = registrations++;
+    const quint64 order = quint64(QDateTime::currentMSecsSinceEpoch()) * 1000 + serial % 1000;
+    fPath = Folder() + QStringLiteral("/%1-%2-%3.window")
+                           .arg(order, 16, 10, QLatin1Char('0'))
+                           .arg(::getpid())
+                           .arg(serial);
     // Locked and filled under a temporary name first, so no reader ever sees it unlocked.
     const QString temporary = fPath + QStringLiteral(".tmp");
     fFd = ::open(QFile::encodeName(temporary).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
