@@ -1,5 +1,6 @@
 #include "commandcentre/BracketFrm.h"
 #include "commandcentre/MainForm.h"
+#include "commandcentre/MatchListDelegate.h"
 #include "commandcentre/Schedule.h"
 #include "common/Constants.h"
 #include "platform/PopupMessage.h"
@@ -239,9 +240,19 @@ QWidget* TMainForm::CreateEditSchedulePage()
                            new QLabel(QStringLiteral("Teams per match")), ui_EditScheduleTeamsPerMatchSpin,
                            ui_MatchTimesBTN}));
     ui_EditScheduleRoomTabSet = Named(new QTabBar, "ui_EditScheduleRoomTabSet");
+    ui_EditScheduleRoomTabSet->setExpanding(false);
+    // The bar starts without tabs; it keeps the height of one so that the tabs the schedule
+    // adds later have room.
+    ui_EditScheduleRoomTabSet->addTab(QStringLiteral("Room 1"));
+    ui_EditScheduleRoomTabSet->setMinimumHeight(ui_EditScheduleRoomTabSet->sizeHint().height());
+    ui_EditScheduleRoomTabSet->removeTab(0);
     ui_EditScheduleMatchHeaderListBox = List("ui_EditScheduleMatchHeaderListBox", false);
-    ui_EditScheduleMatchHeaderListBox->setMaximumHeight(28);
+    ui_EditScheduleMatchHeaderListBox->setFixedHeight(24);
+    ui_EditScheduleMatchHeaderListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui_EditScheduleMatchHeaderListBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui_EditScheduleMatchListBox = List("ui_EditScheduleMatchListBox", false);
+    ui_EditScheduleMatchHeaderListBox->setItemDelegate(new TMatchListDelegate(ui_EditScheduleMatchHeaderListBox));
+    ui_EditScheduleMatchListBox->setItemDelegate(new TMatchListDelegate(ui_EditScheduleMatchListBox));
     ui_EditScheduleAssignTeamsGB = Named(new QGroupBox(QStringLiteral("Assign Teams")), "ui_EditScheduleAssignTeamsGB");
     ui_EditScheduleAssignTeamsListBox = List("ui_EditScheduleAssignTeamsListBox", false);
     (new QVBoxLayout(ui_EditScheduleAssignTeamsGB))->addWidget(ui_EditScheduleAssignTeamsListBox);

@@ -1,0 +1,31 @@
+#pragma once
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStyledItemDelegate>
+
+// Draws the rows of the schedule editor's match lists, which the schedule writes in the small
+// markup of the old list boxes: a row colour (<BODY bgcolor="clName">), column starts in pixels
+// (<IND x="70">) and bold runs (<B>..</B>). Without it the operator would see the markup itself.
+class TMatchListDelegate : public QStyledItemDelegate
+{
+public:
+    struct TRun
+    {
+        int x = 0;
+        bool bold = false;
+        QString text;
+    };
+    struct TRow
+    {
+        QColor background; // invalid when the row names no colour
+        QList<TRun> runs;
+    };
+
+    explicit TMatchListDelegate(QObject* parent = nullptr) : QStyledItemDelegate(parent) {}
+
+    static TRow ParseRow(const QString& markup);
+    static QColor NamedColor(const QString& name); // the few system colour names the rows use
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
