@@ -51,6 +51,7 @@ TMainForm::TMainForm(QWidget* parent, TDriveProvider* drives, int startPauseMs) 
     CreateSchedule();
     CreateFlashDrive(drives);
     ConnectControls();
+    SetupDragAndDrop();
     TDialogs::SetParent(this);
     // The splash of the family start stays up this long before the window replaces it.
     if (startPauseMs > 0)
@@ -318,6 +319,8 @@ void TMainForm::EnableAnalyze() { ui_AnalyzeResultsAnalyzeBTN->setEnabled(true);
 // Ctrl+A selects every entry of the quizzer lists and all text of the results memos.
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop)
+        return DragEvent(watched, event) || QMainWindow::eventFilter(watched, event);
     if (event->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);

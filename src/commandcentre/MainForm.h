@@ -71,6 +71,10 @@ public:
     void AnalyzeAndDisplay() override;
     void EnableAnalyze() override;
 
+    // A drag over (drop false) or a drop onto one of the editor's four drag lists, from source,
+    // at row (-1: no row under the pointer). Answers whether the list takes what is dragged.
+    bool ListDrag(QListWidget* target, QObject* source, int row, bool drop);
+
     const QString& ActiveScheduleName() const { return fSchedule; }
     TBracketFrm* Bracket(int n) const { return bf[std::size_t(n)]; }
     QWidget* BracketPage(int n) const { return bp[std::size_t(n)]; }
@@ -104,6 +108,11 @@ private:
     void WriteSettings();
     void CreateSchedule();
     void CreateFlashDrive(TDriveProvider* drives);
+
+    // ---- drag and drop between the editor's lists (MainFormDrag.cpp) ----
+    void SetupDragAndDrop();
+    bool DragEvent(QObject* watched, QEvent* event);
+    // ---- end of drag and drop ----
 
     // ---- generation (MainFormGenerate.cpp) ----
     bool BracketsReadyToGenerate() const;

@@ -61,6 +61,7 @@ private slots:
     void unplacedTeamsFollowTheChangedBracket();
     void roomSharingIsMirroredOnPartners();
     void generateFitsTwoDivisionsIntoTheRooms();
+    void quizzersAreDroppedOntoTheSelectedTeam();
     void generateRefusesDivisionsThatCannotPlay_data();
     void generateRefusesDivisionsThatCannotPlay();
 
@@ -254,6 +255,31 @@ void tst_MainForm::generateFitsTwoDivisionsIntoTheRooms()
     QVERIFY(!fForm->Bracket(1)->ui_ResultsCompleteMatchesMemo->toPlainText().isEmpty());
     QCOMPARE(fForm->Bracket(1)->ui_ResultsCompleteMatchesMemo->toPlainText(),
              fForm->Bracket(2)->ui_ResultsCompleteMatchesMemo->toPlainText());
+}
+
+void tst_MainForm::quizzersAreDroppedOntoTheSelectedTeam()
+{
+    Open();
+    fForm->ui_ChurchNameEdit->setText("Grace");
+    fForm->ui_ChurchNewBTN->click();
+    AddTeams({"Eagles"});
+    fForm->ui_QuizzerFirstNameEdit->setText("Ann");
+    fForm->ui_QuizzerLastNameEdit->setText("Lee");
+    fForm->ui_QuizzerChurchCombo->setCurrentIndex(fForm->ui_QuizzerChurchCombo->findText("Grace"));
+    fForm->ui_QuizzerNewBTN->click();
+    QListWidgetItem* team = fForm->ui_TeamsListBox->item(0);
+    fForm->ui_TeamsListBox->setCurrentItem(team, QItemSelectionModel::ClearAndSelect);
+    emit fForm->ui_TeamsListBox->itemClicked(team);
+    fForm->ui_QuizzersListBox->clearSelection();
+    QTest::keyClick(fForm->ui_QuizzersListBox, Qt::Key_A, Qt::ControlModifier); // selects every quizzer
+    QCOMPARE(fForm->ui_QuizzersListBox->selectedItems().size(), 1);
+
+    // Only the quizzer lists feed each other; a team dragged from elsewhere is refused.
+    QVERIFY(!fForm->ListDrag(fForm->ui_TeamsInfoQuizzersOnTeamListBox, fForm->ui_EditScheduleAssignTeamsListBox, -1, true));
+    QVERIFY(!fForm->ListDrag(fForm->ui_EditScheduleMatchListBox, fForm->ui_QuizzersListBox, 0, true));
+    QVERIFY(fForm->ListDrag(fForm->ui_TeamsInfoQuizzersOnTeamListBox, fForm->ui_QuizzersListBox, -1, true));
+    QCOMPARE(fForm->ui_TeamsInfoQuizzersOnTeamListBox->count(), 1);
+    QCOMPARE(fForm->ui_TeamsListBox->item(0)->text(), "Eagles [EAG/1]");
 }
 
 void tst_MainForm::generateRefusesDivisionsThatCannotPlay_data()
