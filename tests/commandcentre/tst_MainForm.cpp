@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QSet>
 #include <QtTest>
 #include <memory>
 
@@ -61,6 +62,7 @@ private slots:
     void unplacedTeamsFollowTheChangedBracket();
     void roomSharingIsMirroredOnPartners();
     void generateFitsTwoDivisionsIntoTheRooms();
+    void generatePlacesSharingGroupsInTheirOwnRooms();
     void quizzersAreDroppedOntoTheSelectedTeam();
     void generateRefusesDivisionsThatCannotPlay_data();
     void generateRefusesDivisionsThatCannotPlay();
@@ -255,6 +257,38 @@ void tst_MainForm::generateFitsTwoDivisionsIntoTheRooms()
     QVERIFY(!fForm->Bracket(1)->ui_ResultsCompleteMatchesMemo->toPlainText().isEmpty());
     QCOMPARE(fForm->Bracket(1)->ui_ResultsCompleteMatchesMemo->toPlainText(),
              fForm->Bracket(2)->ui_ResultsCompleteMatchesMemo->toPlainText());
+}
+
+// Divisions 1 and 2 share two rooms; division 3 uses the four that are left, to their right.
+void tst_MainForm::generatePlacesSharingGroupsInTheirOwnRooms()
+{
+    Open();
+    fForm->ui_ScheduleTotalBracketsSpin->setValue(3);
+    fForm->ui_ScheduleTotalRoomsSpin->setValue(6);
+    AddTeams({"Ash", "Birch", "Cedar", "Dogwood", "Elm", "Fir", "Gum", "Holly", "Ivy", "Juniper", "Kauri", "Larch"});
+    for (int b = 1; b <= 3; ++b)
+        PlaceTeams(b, 4);
+    TBracketFrm* one = fForm->Bracket(1);
+    one->shareSubsetOfRooms->click();
+    one->shareSubsetOfRoomsSpin->setValue(2);
+    Check(one->shareSubsetOfRoomsList, 0, true);
+    QVERIFY(fForm->Bracket(2)->IsRoomSharedWithBracket(1));
+
+    fForm->ui_ScheduleGenerateBTN->click();
+    QVERIFY(fDialogs->Requests().isEmpty());
+    QSet<qint32> third;
+    for (const QString& name : fForm->Bracket(3)->BracketTeams())
+        third << Tessarine::gSchedule->GetTeams().GetIDFromName(name);
+    const TScheduleMatches& matches = Tessarine::gSchedule->GetMatches();
+    QCOMPARE(MatchesInTable(), 3 * 6);
+    for (int round = 1; round <= matches.GetRounds(); ++round)
+        for (int room = 1; room <= matches.GetRooms(); ++room) {
+            const TScheduleMatch& match = matches.GetMatch(round, room);
+            if (match.teams == 0)
+                continue;
+            QVERIFY2(room <= 6, qPrintable(QString::number(room)));
+            QCOMPARE(third.contains(match.teamID[1]), room > 2);
+        }
 }
 
 void tst_MainForm::quizzersAreDroppedOntoTheSelectedTeam()
