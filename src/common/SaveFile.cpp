@@ -1,4 +1,5 @@
 #include "common/SaveFile.h"
+#include "common/BinaryWriter.h"
 #include <QSaveFile>
 
 bool CommitSaveFile(QSaveFile& file)
@@ -22,4 +23,18 @@ bool WriteFileWhole(const QString& fileName, const QByteArray& bytes, QString* e
     if (!written && error)
         *error = file.errorString();
     return written;
+}
+
+bool WriteRecordFile(const QString& fileName, const std::function<void(TBinaryWriter&)>& write)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    TBinaryWriter out(file);
+    write(out);
+    if (!out.ok()) {
+        file.cancelWriting();
+        return false;
+    }
+    return CommitSaveFile(file);
 }

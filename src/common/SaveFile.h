@@ -1,8 +1,10 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 class QSaveFile;
+class TBinaryWriter;
 
 // Qt 6.4's QSaveFile::commit() renames the new file over the old one even when writing it failed
 // part-way (a full disk, a file-size limit): a buffered write reports the failure only when it is
@@ -14,3 +16,7 @@ bool CommitSaveFile(QSaveFile& file);
 // Writes bytes to fileName through a temporary file: the old file stays whole unless the new one is.
 // On failure error, when given, receives the system's reason.
 bool WriteFileWhole(const QString& fileName, const QByteArray& bytes, QString* error = nullptr);
+
+// Writes a binary record file through a temporary file; false, with the old file whole, when the
+// writer failed anywhere or the file could not be finished.
+bool WriteRecordFile(const QString& fileName, const std::function<void(TBinaryWriter&)>& write);

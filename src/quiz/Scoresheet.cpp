@@ -144,16 +144,8 @@ void TScoresheet::LoadFromStream(TBinaryReader& in)
 
 bool TScoresheet::SaveToFile(const QString& fileName) const
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    TBinaryWriter out(file);
-    SaveToStream(out);
-    if (!out.ok()) {
-        file.cancelWriting();
-        return false;
-    }
-    return CommitSaveFile(file); // the old file stays whole unless the new one is complete
+    // The old file stays whole unless the new one is complete.
+    return WriteRecordFile(fileName, [this](TBinaryWriter& out) { SaveToStream(out); });
 }
 
 void TScoresheet::LoadFromFile(const QString& fileName)

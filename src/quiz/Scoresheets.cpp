@@ -103,16 +103,8 @@ bool TScoresheets::SaveToFile()
 {
     if (fSaveFile.isEmpty())
         return false;
-    QSaveFile file(fSaveFile);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    TBinaryWriter out(file);
-    SaveToStream(out);
-    if (!out.ok()) {
-        file.cancelWriting();
-        return false;
-    }
-    return CommitSaveFile(file); // the old file stays whole unless the new one is complete
+    // The old file stays whole unless the new one is complete.
+    return WriteRecordFile(fSaveFile, [this](TBinaryWriter& out) { SaveToStream(out); });
 }
 
 void TScoresheets::LoadFromFile()
