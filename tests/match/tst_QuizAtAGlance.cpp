@@ -1,3 +1,4 @@
+#include "FourTeamSeats.h"
 #include "match/QuizAtAGlance.h"
 #include "quiz/Rules.h"
 #include "quiz/Scoresheet.h"
@@ -48,21 +49,16 @@ private:
 
     std::unique_ptr<TRules> fRules;
     std::unique_ptr<TScoresheet> fSheet;
-    std::unique_ptr<TAllSeats> fSeats;
-    std::array<QLabel, 20> fPictures;
+    std::unique_ptr<TFourTeamSeats> fSeatModel;
+    TAllSeats* fSeats = nullptr;
     std::unique_ptr<QChartView> fView;
     std::unique_ptr<TQuizAtAGlance> fGlance;
 };
 
 void tst_QuizAtAGlance::initTestCase()
 {
-    fSeats = std::make_unique<TAllSeats>();
-    for (int t = 1; t <= 4; ++t) {
-        TPicturePtrs pictures{};
-        for (int k = 0; k < 5; ++k)
-            pictures[k] = &fPictures[size_t((t - 1) * 5 + k)];
-        fSeats->SetSeats(t, TTeamOfSeats::CreateFM(5, 0x0000E0, pictures));
-    }
+    fSeatModel = std::make_unique<TFourTeamSeats>();
+    fSeats = &fSeatModel->Seats();
 }
 
 void tst_QuizAtAGlance::init()
@@ -72,7 +68,7 @@ void tst_QuizAtAGlance::init()
     gRules = fRules.get();
     for (int t = 1; t <= 4; ++t)
         fSeats->SetTeamID(t, t);
-    gSeats = fSeats.get();
+    gSeats = fSeats;
     fSheet = std::make_unique<TScoresheet>(QStringLiteral("/x/"));
     fSheet->SetTotalTeams(3);
     fSheet->Clear();

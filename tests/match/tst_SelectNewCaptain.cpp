@@ -1,3 +1,4 @@
+#include "FourTeamSeats.h"
 #include "match/SelectNewCaptain.h"
 #include "quiz/Rules.h"
 #include "quiz/Scoresheet.h"
@@ -62,21 +63,16 @@ private slots:
 private:
     std::unique_ptr<TRules> fRules;
     std::unique_ptr<TScoresheet> fSheet;
-    std::unique_ptr<TAllSeats> fSeats;
-    std::array<QLabel, 20> fPictures;
+    std::unique_ptr<TFourTeamSeats> fSeatModel;
+    TAllSeats* fSeats = nullptr;
     std::unique_ptr<TOwner> fOwner;
     std::unique_ptr<TSelectNewCaptain> fDialog;
 };
 
 void tst_SelectNewCaptain::initTestCase()
 {
-    fSeats = std::make_unique<TAllSeats>();
-    for (int t = 1; t <= 4; ++t) {
-        TPicturePtrs pictures{};
-        for (int k = 0; k < 5; ++k)
-            pictures[k] = &fPictures[size_t((t - 1) * 5 + k)];
-        fSeats->SetSeats(t, TTeamOfSeats::CreateFM(5, 0x0000E0, pictures));
-    }
+    fSeatModel = std::make_unique<TFourTeamSeats>();
+    fSeats = &fSeatModel->Seats();
 }
 
 // Team numbers and IDs are crossed (team 3 sits at position 1), so names must come by seat.
@@ -90,7 +86,7 @@ void tst_SelectNewCaptain::init()
         for (int s = 1; s <= 5; ++s)
             fSeats->SetQuizzerID(t, s, 6 - s);
     }
-    gSeats = fSeats.get();
+    gSeats = fSeats;
     fSheet = std::make_unique<TScoresheet>(QStringLiteral("/x/"));
     fSheet->SetTotalTeams(4);
     fSheet->Clear();

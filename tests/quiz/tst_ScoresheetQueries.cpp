@@ -1,3 +1,4 @@
+#include "FourTeamSeats.h"
 #include "common/PelloraError.h"
 #include "quiz/Rules.h"
 #include "quiz/Scoresheet.h"
@@ -109,21 +110,16 @@ private:
 
     std::unique_ptr<TRules> fRules;
     std::unique_ptr<TScoresheet> fSheet;
-    std::unique_ptr<TAllSeats> fSeats;
-    std::array<QLabel, 20> fPictures;
+    std::unique_ptr<TFourTeamSeats> fSeatModel;
+    TAllSeats* fSeats = nullptr;
     TRecordingHooks fHooks;
 };
 
 // The seat pictures take a while to make: one seat model serves every test, renumbered in init.
 void tst_ScoresheetQueries::initTestCase()
 {
-    fSeats = std::make_unique<TAllSeats>();
-    for (int t = 1; t <= 4; ++t) {
-        TPicturePtrs pictures{};
-        for (int k = 0; k < 5; ++k)
-            pictures[k] = &fPictures[size_t((t - 1) * 5 + k)];
-        fSeats->SetSeats(t, TTeamOfSeats::CreateFM(5, 0x0000E0, pictures));
-    }
+    fSeatModel = std::make_unique<TFourTeamSeats>();
+    fSeats = &fSeatModel->Seats();
 }
 
 void tst_ScoresheetQueries::init()
@@ -138,7 +134,7 @@ void tst_ScoresheetQueries::init()
         for (int s = 1; s <= 5; ++s)
             fSeats->SetQuizzerID(t, s, s);
     }
-    gSeats = fSeats.get();
+    gSeats = fSeats;
     fSheet = std::make_unique<TScoresheet>(QStringLiteral("/x/"));
     fSheet->SetTotalTeams(4);
     fSheet->Clear();
