@@ -24,6 +24,13 @@ void TAllSeats::SetSeats(int team, std::unique_ptr<TTeamOfSeats> teamOfSeats)
     fTeams[team - 1] = std::move(teamOfSeats);
 }
 
+void TAllSeats::SwapSeats(int team1, int team2)
+{
+    GetSeats(team1); // both must hold a team
+    GetSeats(team2);
+    std::swap(fTeams[size_t(team1 - 1)], fTeams[size_t(team2 - 1)]);
+}
+
 template <typename Action> void TAllSeats::ForTeams(Action action) const
 {
     for (const std::unique_ptr<TTeamOfSeats>& team : fTeams)

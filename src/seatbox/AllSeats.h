@@ -16,6 +16,7 @@ public:
 
     TTeamOfSeats& GetSeats(int team) const; // 1-4, holding a team
     void SetSeats(int team, std::unique_ptr<TTeamOfSeats> teamOfSeats);
+    void SwapSeats(int team1, int team2); // the two seat strings change places, IDs and all
 
     // For all four teams.
     void ChangeSittingToInactive();
