@@ -60,6 +60,7 @@ QTreeWidget* MakeList(QWidget* parent, const QString& name)
     list->setRootIsDecorated(false);
     list->header()->hide();
     list->setFrameShape(QFrame::NoFrame);
+    list->setSelectionMode(QAbstractItemView::NoSelection); // the current row is the one dragged, never highlighted
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setStyleSheet(QStringLiteral("QTreeWidget { background: transparent; }"));

@@ -14,7 +14,8 @@ void TShaderPanel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QColor base = QColor::fromRgb(ColorToRgb(fColor));
     QLinearGradient gradient(0, 0, 0, height());
-    gradient.setColorAt(0, base.lighter(160));
-    gradient.setColorAt(1, base);
+    gradient.setColorAt(0, base.lighter(140));
+    gradient.setColorAt(0.6, base);
+    gradient.setColorAt(1, base.darker(300)); // labels in the panel's own colour stay readable at the foot
     painter.fillRect(rect(), gradient);
 }

@@ -2,8 +2,8 @@
 #include "common/Constants.h"
 #include <QFrame>
 
-// A panel painted as a vertical gradient of one colour: lighter at the top, the colour itself at
-// the bottom. Team score panels, ruling groups and the question and clock boxes use it.
+// A panel painted as a vertical gradient of one colour: lighter at the top, the colour itself in
+// the middle, dark at the foot. Team score panels, ruling groups and the question and clock boxes use it.
 class TShaderPanel : public QFrame
 {
     Q_OBJECT

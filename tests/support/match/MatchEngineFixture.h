@@ -1,0 +1,54 @@
+#pragma once
+#include "match/ScoreboardPage.h"
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QPushButton>
+#include <QStringList>
+#include <array>
+#include <memory>
+
+class TRules;
+class TScoresheet;
+class TScoresheets;
+class TAllSeats;
+class TSeatImages;
+class TTempProgramFolder;
+class TJumpseatInterface;
+
+// The match engine on a real scoreboard page, with a rule set from the shipped ones, the current
+// scoresheet, the stored scoresheets and the seat model installed as the program's globals, and
+// the single-match page's controls to start matches from. One per test.
+class TMatchEngineFixture
+{
+public:
+    explicit TMatchEngineFixture(const QString& ruleSet = QStringLiteral("Nazarene"));
+    ~TMatchEngineFixture();
+
+    TMatchControl& Engine() { return *fEngine; }
+    TScoreboardPage& Page() { return fPage; }
+    QWidget& Window() { return *fWindow; }
+    TTempProgramFolder& Folder() { return *fFolder; }
+
+    // A single match of the given teams: each entry is a team name followed by its quizzers.
+    void StartSingleMatch(const std::vector<QStringList>& teams, int seated = 4, bool seatQuizzers = true);
+
+private:
+    std::unique_ptr<TTempProgramFolder> fFolder;
+    std::unique_ptr<TRules> fRules;
+    std::unique_ptr<TScoresheet> fSheet;
+    std::unique_ptr<TScoresheets> fSheets;
+    std::unique_ptr<TSeatImages> fSeatImages;
+    std::unique_ptr<TAllSeats> fSeats;
+    std::unique_ptr<TJumpseatInterface> fDriver;
+    std::unique_ptr<QTabWidget> fWindow;
+    TScoreboardPage fPage;
+    QWidget* fSingleMatchPage = nullptr;
+    QSlider* fTeams = nullptr;
+    QSlider* fSeated = nullptr;
+    QCheckBox* fSeatQuizzers = nullptr;
+    std::array<TSingleMatch, MAX_TEAMS_SUPPORTED_BY_BOX> fSingleMatches{};
+    std::unique_ptr<TMatchControl> fEngine;
+};
