@@ -68,58 +68,6 @@ void TMatchControl::FillEventLists(const QString& header, const QStringList& lin
     }
 }
 
-namespace {
-void SetArmBtnAppearance(TGlowButton* button, const QString& caption, TColor color)
-{
-    if (!button)
-        return;
-    button->setText(caption);
-    button->SetColors(color, color);
-}
-} // namespace
-
-// The button, the operating state and the microphone; the seat commands of each state follow
-// with the armed-state work.
-void TMatchControl::SetArmedState(TArmedState armState)
-{
-    fArmState = armState;
-    if (fpArmButton)
-        fpArmButton->setEnabled(true);
-    if (gMicrophone)
-        gMicrophone->StopRecording();
-    switch (armState) {
-    case asUnarmed:
-        SetArmBtnAppearance(fpArmButton, QStringLiteral("Press to ARM"), COLOR_ARM_NORMAL);
-        fOperatingState = osUnArmed;
-        break;
-    case asArmed:
-        SetArmBtnAppearance(fpArmButton, QStringLiteral("Tap for CLOCK"), COLOR_ARM_ARMED);
-        fOperatingState = osArmed;
-        break;
-    case asAwaitingCaptain:
-        SetArmBtnAppearance(fpArmButton, QStringLiteral("Choose Captains"), COLOR_ARM_NORMAL);
-        fOperatingState = osAwaitingCaptain;
-        if (fpArmButton)
-            fpArmButton->setEnabled(false);
-        break;
-    case asJumped:
-    case asBonus:
-        SetArmBtnAppearance(fpArmButton, QStringLiteral("Tap for CLOCK"), COLOR_ARM_NORMAL);
-        fOperatingState = osJumped;
-        break;
-    case asClockArmed:
-        SetArmBtnAppearance(fpArmButton, QStringLiteral("Tap for CLOCK"), COLOR_ARM_ARMED);
-        break;
-    case asClockUnarmed:
-        SetArmBtnAppearance(fpArmButton, QStringLiteral("Tap for CLOCK"), COLOR_ARM_NORMAL);
-        break;
-    case asNextMatch:
-        SetArmBtnAppearance(fpArmButton, QStringLiteral("Next Match"), COLOR_ARM_NORMAL);
-        fOperatingState = osMatchOver;
-        break;
-    }
-}
-
 void TMatchControl::HideRulingPanel()
 {
     if (fRulingPanelArea && fRulingPanelArea->isVisible()) {

@@ -29,6 +29,9 @@ class QTreeWidgetItem;
 class TGlowButton;
 class TJumpseatInterface;
 class TQuizzer;
+class TTourneyQuizzers;
+class TTourneyTeams;
+struct TScheduleMatch;
 class TScoresheetEvent;
 class TPopupMessage;
 class TShaderPanel;
@@ -78,6 +81,10 @@ public:
     // --- match set-up and seating (MatchControlSetup.cpp) ---
     void OnClickSingleMatchReset(bool fromButton);
     void StartSingleMatch() { OnClickSingleMatchReset(false); }
+    // The schedule's teams and quizzers are handed in with the match; more than seven quizzers of a
+    // team do not fit its slots, so the first seven play and the operator is told who was left out.
+    void PlayTournamentMatch(const TScheduleMatch& match, qint32 round, qint32 room, TResumeMode resumeMode,
+                             const TTourneyTeams& teams, const TTourneyQuizzers& quizzers);
     void Reset();
     void AddTeam(qint32 teamNum, bool sorted);
     void SwapTeams(qint32 team1, qint32 team2, TSwapType mode, TEventRecordMode recordMode);
@@ -184,6 +191,16 @@ public:
     void EnableEventButtons(bool enabled) override;
     void FillEventLists(const QString& header, const QStringList& lines) override;
 
+    // --- armed state, jump display and seat masks (MatchControlArmed.cpp) ---
+    void MaskSeats();
+    void DisplayJump(bool keepStanding);
+    void ProcessJumpData(qint32 teamNum, quint8 jumpData, bool keepStanding);
+    void ProcessVirtualSeatsJumpData(quint32 data);
+    qint32 GetSittingQuizzers() const;
+    void SetJumpTeamAndSeat();
+    qint32 GoodSwitches(qint32 teamNum) const;
+    void OnClickBadPads(QPushButton* button);
+
     // --- the ruling panel's host ---
     TOperatingState GetOperatingState() const override { return fOperatingState; }
     void SetArmedState(TArmedState armState) override;
@@ -272,6 +289,14 @@ private:
     qint32 TeamOfListTag(const QWidget* control) const; // the team a list or picture belongs to now
     qint32 TeamVisualIndexOf(const QWidget* control) const;
     void ResetTeamsOfSheet(qint32 teams);
+    void AddTournamentTeam(qint32 slot, qint32 teamID, const TTourneyTeams& teams, const TTourneyQuizzers& quizzers);
+    void StartNextMatchDisplay();
+    void ArmTheSeats();
+    void AwaitCaptains();
+    void ShowNextMatchState();
+    void SetArmBtnAppearance(const QString& caption, TColor color);
+    quint8 JumpDataOfTeam(qint32 teamNum) const;
+    void NumberTheJumpers(qint32 teamNum, quint8 jumpData);
     void ShowScoreboardPage();
     void LayOutTeam(int teamNum, int tw, int th, int picW, int picH, int seats, int largestTeam);
     void LayOutBottom(int cw, int ch, int mv, int th);

@@ -7,6 +7,10 @@
 #include "quiz/Scoresheets.h"
 #include "seatbox/AllSeats.h"
 #include "seatbox/JumpseatInterface.h"
+#include "tournament/ScheduleMatch.h"
+#include "tournament/TourneyQuizzers.h"
+#include "tournament/TourneyTeams.h"
+#include <algorithm>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,6 +92,7 @@ void TMatchControl::ResetTeamsOfSheet(qint32 teams)
     if (gJumpseats)
         gJumpseats->SetTotalTeams(teams);
     gRules->ResetToBeginningOfMatch(teams);
+    gRules->setCurrentQuestionIndex(gRules->FirstQuestionIndex()); // a one-team match too
     if (gQuizAtAGlance)
         gQuizAtAGlance->Clear();
     for (qint32 t = 1; t <= teams; ++t) {
@@ -381,4 +386,80 @@ void TMatchControl::SingleMatchSeatQuizzers()
             PlaceQuizzer(Visual(t).seatImage[size_t(i - 1)], bench, ermDoNotRecordEvent, false);
         }
     }
+}
+
+void TMatchControl::StartNextMatchDisplay()
+{
+    SetTournamentName();
+    if (fpQuestionTournamentName)
+        fpQuestionTournamentName->show();
+    if (fpNextMatchTimer)
+        fpNextMatchTimer->start();
+    if (fpClockNextMatch)
+        fpClockNextMatch->show();
+}
+
+void TMatchControl::PlayTournamentMatch(const TScheduleMatch& match, qint32 round, qint32 room,
+                                        TResumeMode resumeMode, const TTourneyTeams& teams,
+                                        const TTourneyQuizzers& quizzers)
+{
+    if (!fTournamentMode)
+        gSS->DeleteResumeFile();
+    fTournamentMode = true;
+    StartNextMatchDisplay();
+    UnswapAllTeams();
+    Reset();
+    const qint32 total = std::clamp(match.teams, 1, MAX_TEAMS_SUPPORTED_BY_BOX);
+    ResetTeamsOfSheet(total);
+    gSS->SetRoom(room);
+    gSS->SetRound(round);
+    if (gJumpseats)
+        gJumpseats->SetSeatsPerTeam(gRules->generalMaxActiveQuizzers());
+    for (qint32 q = 1; q <= total; ++q)
+        AddTournamentTeam(q, match.teamID[q], teams, quizzers);
+    DistributeComponents();
+    UpdateScoreBoard();
+    ShowScoreboardPage();
+    fTournamentRoom = room;
+    fTournamentRound = round;
+    if (resumeMode == rmNewMatch || !gSSs || gSSs->GetMatchStatus(round, room) != msComplete)
+        fMatchStatus = msInProgress;
+    if (resumeMode == rmNewMatch && gSS->ResumeFileExists()) {
+        gSS->SaveResumeFile();
+        if (gSSs)
+            gSSs->TransferCurrentScoresheetToStoredEvents(round, room);
+        gSS->DeleteResumeFile();
+    }
+    fWindowHooks->SaveINIFile();
+}
+
+void TMatchControl::AddTournamentTeam(qint32 slot, qint32 teamID, const TTourneyTeams& teams,
+                                      const TTourneyQuizzers& quizzers)
+{
+    TTeam& team = gSS->GetTeam(slot);
+    for (qint32 i = 1; i <= teams.GetTotal(); ++i)
+        if (teams.GetTeam(i).fID == teamID)
+            team.SetName(teams.GetTeam(i).fName);
+    team.SetTeamNum(qint8(slot));
+    team.SetIDm(qint8(slot));
+    team.SetGUID(teamID);
+    QStringList leftOut;
+    for (qint32 i = 1; i <= quizzers.GetTotal(); ++i) {
+        const TTourneyQuizzer& quizzer = quizzers.GetQuizzer(i);
+        if (quizzer.fTeamID != teamID)
+            continue;
+        const QString name = quizzer.fFN + QLatin1Char(' ') + quizzer.fLN;
+        if (team.GetTotalQuizzers() >= MAX_QUIZZERS_ON_TEAM) {
+            leftOut.append(name);
+            continue;
+        }
+        team.AddQuizzer(quizzer.fID, name, QString(), quizzer.fMale ? genderMale : genderFemale);
+    }
+    if (!leftOut.isEmpty())
+        gSS->SetAlert(gSS->GetAlert() + QStringLiteral("Only %1 quizzers fit a team; left off %2: %3. ")
+                                            .arg(MAX_QUIZZERS_ON_TEAM)
+                                            .arg(team.GetName(), leftOut.join(QStringLiteral(", "))));
+    AddTeam(slot, false);
+    team.ResetQsLeftToSit();
+    team.SetTimeoutsLeft(quint8(gRules->GetGeneralTimeoutsAllowedPerTeam()));
 }

@@ -12,4 +12,8 @@ public:
     virtual void StartDelayedResultsSave() {} // the stored scoresheets are saved a little later
     virtual void ShowRoundsForRoom() {}
     virtual QString TournamentScheduleName() const { return {}; } // the tournament page's combo text
+    // The tournament page's match list: its rows, and selecting one (row = round - 1), which
+    // answers whether that match can be played now.
+    virtual qint32 ScheduleMatchRows() const { return 0; }
+    virtual bool SelectScheduleRow(qint32 /*row*/) { return false; }
 };

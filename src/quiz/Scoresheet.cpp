@@ -49,7 +49,7 @@ void TScoresheet::MakeCurrent()
 
 void TScoresheet::SetTotalTeams(qint32 teams)
 {
-    if (teams < 2 || teams > MAX_TEAMS_SUPPORTED_BY_BOX)
+    if (teams < 1 || teams > MAX_TEAMS_SUPPORTED_BY_BOX)
         throw EPelloraError("Error accessing team. Scoresheet not yet configured.");
     fTotalTeams = teams;
 }
@@ -119,7 +119,7 @@ void TScoresheet::LoadFromStream(TBinaryReader& in)
     const quint16 serial = in.ReadUInt16();
     const qint32 room = in.ReadInt32();
     const qint32 round = in.ReadInt32();
-    const qint32 teams = in.ReadCount(2, MAX_TEAMS_SUPPORTED_BY_BOX, "teams in the match");
+    const qint32 teams = in.ReadCount(1, MAX_TEAMS_SUPPORTED_BY_BOX, "teams in the match");
     const qint32 last = in.ReadCount(0, MAX_SCORESHEET_EVENTS, "the last event");
     std::vector<std::unique_ptr<TScoresheetEvent>> events;
     for (qint32 i = 0; i <= last; ++i) {

@@ -198,7 +198,7 @@ public:
     // Fields.
     quint16 GetSerialNumber() const { return fSerialNumber; }
     qint32 GetTotalTeams() const { return fTotalTeams; }
-    void SetTotalTeams(qint32 teams); // 2..4; the engine sets it before Clear
+    void SetTotalTeams(qint32 teams); // 1..4; the engine sets it before Clear
     qint32 GetCurrentTeamNum() const { return fCurrentTeamNum; }
     void SetCurrentTeamNum(qint32 value) { fCurrentTeamNum = value; }
     qint32 GetCurrentTeamID() const { return fCurrentTeamID; }
