@@ -143,6 +143,24 @@ public:
     void HandleMatchOrPeriodEnd();
     void HandleOfficialTimeout();
     void OnClickPeriodClockStartPause();
+    void OnSecondsTimer();
+    void OnPeriodTimer();
+    void OnMatchOverTimer();
+    void OnNextMatchTimer();
+    void OnSpacebarLockoutTimer();
+    void OnTimerAutoAnswerClockTimer();
+    void OnClickSetClock(QAction* item);
+    void OnClickClockStartPause();
+    void OnClickClockReset();
+    void OnClickPeriodClockReset();
+    void OnClickPeriodSetClock();
+    void OnClickPeriodSetBtn();
+    void OnClickClockButtonDown(QPushButton* button);
+    void OnClickClockButtonUp(QPushButton* button);
+    void OnClickMatchTimesBtn();
+    void OnClickMatchTimesClearBtn();
+    void OnClickMatchTimesDoneBtn();
+    bool SpacebarLockedOut() const; // a jump locks out the space bar's clock tap for a second
     qint32 GetMatchClock() const; // -1 while the clock shows "**"
     void SetMatchClock(qint32 value);
 
@@ -281,6 +299,7 @@ private:
     void UpdateQuestionBox();
     void UpdateQuestionPopupEnabling();
     void ShowPlacements();
+    void SetPeriodTitle();
     bool CheckMatchEnd(QString& message);
     void CheckPeriodEnd(QString& message);
     void SetupAppealItems(const std::array<QAction*, MAX_POPUP_TYPES>& items);

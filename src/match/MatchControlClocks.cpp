@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -79,10 +80,7 @@ void TMatchControl::SetPeriodClock(qint32 clockVal, bool start)
             fpClockTitle->setText(QStringLiteral("Clock"));
     } else {
         fPeriodSecondsRemaining = clockVal;
-        if (fpClockTitle)
-            fpClockTitle->setText(QStringLiteral("%1:%2 %3")
-                                      .arg(TwoDigits(clockVal / 60), TwoDigits(clockVal % 60),
-                                           gRules->GetCurrentPeriodStr()));
+        SetPeriodTitle();
         if (fpPeriodTimer) {
             if (start)
                 fpPeriodTimer->start();
@@ -94,6 +92,14 @@ void TMatchControl::SetPeriodClock(qint32 clockVal, bool start)
     }
     if (fpPeriodClockPopupReset)
         fpPeriodClockPopupReset->setEnabled(false);
+}
+
+void TMatchControl::SetPeriodTitle()
+{
+    const qint32 seconds = std::max(0, fPeriodSecondsRemaining);
+    if (fpClockTitle)
+        fpClockTitle->setText(QStringLiteral("%1:%2 %3")
+                                  .arg(TwoDigits(seconds / 60), TwoDigits(seconds % 60), gRules->GetCurrentPeriodStr()));
 }
 
 void TMatchControl::SetQuestionBox(const QString& header, const QString& number)

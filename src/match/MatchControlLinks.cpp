@@ -125,12 +125,20 @@ void TMatchControl::LinkClockControls(TShaderPanel* panel, QLabel* title, QLabel
     fpPeriodSetBtn = periodSetBtn;
     spacebarLockoutTimer->setInterval(SPACEBAR_LOCKOUT_MS);
     periodSetPanel->hide();
+    connect(secondsTimer, &QTimer::timeout, this, [this] { OnSecondsTimer(); });
+    connect(periodTimer, &QTimer::timeout, this, [this] { OnPeriodTimer(); });
+    connect(matchOverTimer, &QTimer::timeout, this, [this] { OnMatchOverTimer(); });
+    connect(nextMatchTimer, &QTimer::timeout, this, [this] { OnNextMatchTimer(); });
+    connect(spacebarLockoutTimer, &QTimer::timeout, this, [this] { OnSpacebarLockoutTimer(); });
+    connect(periodSetBtn, &QPushButton::clicked, this, [this] { OnClickPeriodSetBtn(); });
 }
 
 void TMatchControl::LinkAutoAnswerClockControls(QComboBox* autoAnswerClockCB, QTimer* autoAnswerClockTimer)
 {
     fpAutoAnswerClockCB = autoAnswerClockCB;
     fpAutoAnswerClockTimer = autoAnswerClockTimer;
+    if (autoAnswerClockTimer)
+        connect(autoAnswerClockTimer, &QTimer::timeout, this, [this] { OnTimerAutoAnswerClockTimer(); });
 }
 
 void TMatchControl::LinkTeamPopupMenuItems(QAction* timeout, const std::array<QAction*, MAX_POPUP_TYPES>& appeals,
@@ -180,7 +188,13 @@ void TMatchControl::LinkClockPopupMenuItems(QAction* startPause, QAction* reset,
     fpPeriodClockPopupReset = periodReset;
     fpPeriodClockPopupSet = periodSet;
     fClockPopupMenuItems = presets;
+    for (QAction* item : presets)
+        connect(item, &QAction::triggered, this, [this, item] { OnClickSetClock(item); });
+    connect(startPause, &QAction::triggered, this, [this] { OnClickClockStartPause(); });
+    connect(reset, &QAction::triggered, this, [this] { OnClickClockReset(); });
     connect(periodStartPause, &QAction::triggered, this, [this] { OnClickPeriodClockStartPause(); });
+    connect(periodReset, &QAction::triggered, this, [this] { OnClickPeriodClockReset(); });
+    connect(periodSet, &QAction::triggered, this, [this] { OnClickPeriodSetClock(); });
 }
 
 void TMatchControl::LinkSingleMatch(QSlider* teams, QSlider* seated, QPushButton* reset, QCheckBox* seatQuizzers,
@@ -206,8 +220,14 @@ void TMatchControl::LinkMatchTimes(QWidget* panel, QWidget* grid, QPushButton* m
     fpTournamentSchedule = schedule;
     if (panel)
         panel->hide();
-    if (matchTimesBtn)
+    if (matchTimesBtn) {
         matchTimesBtn->setEnabled(true);
+        connect(matchTimesBtn, &QPushButton::clicked, this, [this] { OnClickMatchTimesBtn(); });
+    }
+    if (clearBtn)
+        connect(clearBtn, &QPushButton::clicked, this, [this] { OnClickMatchTimesClearBtn(); });
+    if (doneBtn)
+        connect(doneBtn, &QPushButton::clicked, this, [this] { OnClickMatchTimesDoneBtn(); });
 }
 
 void TMatchControl::LinkPadOrientation(const std::array<QPushButton*, MAX_TEAMS_SUPPORTED_BY_BOX>& buttons)
@@ -221,8 +241,11 @@ void TMatchControl::LinkBadPads(
     fpBadPads = pads;
     for (int t = 1; t <= MAX_TEAMS_SUPPORTED_BY_BOX; ++t)
         for (int s = 1; s <= MAX_SEATS_PER_TEAM; ++s)
-            if (QPushButton* pad = pads[size_t(t - 1)][size_t(s - 1)])
+            if (QPushButton* pad = pads[size_t(t - 1)][size_t(s - 1)]) {
                 pad->setProperty("tag", t * 10 + s);
+                pad->setCheckable(true);
+                connect(pad, &QPushButton::clicked, this, [this, pad] { OnClickBadPads(pad); });
+            }
 }
 
 void TMatchControl::LinkEquipmentOther(QCheckBox* beepFromBox)

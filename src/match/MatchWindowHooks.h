@@ -16,4 +16,6 @@ public:
     // answers whether that match can be played now.
     virtual qint32 ScheduleMatchRows() const { return 0; }
     virtual bool SelectScheduleRow(qint32 /*row*/) { return false; }
+    virtual QString NextMatchText() const { return {}; } // the clock box's reminder of the next match
+    virtual void ClearMatchTimes() {}                    // the tournament page's match-times grid
 };
