@@ -371,15 +371,27 @@ void RestoreAppealedQuestion(TScoresheetEvent& event, const TScoresheetEvent& ap
     gRules->setCompeteForJump(appealed.GetCompeteForJump());
 }
 
-// How the appealed question was ruled on: the bonus to the opposing quizzers and the team bonus
-// have rulings of their own. The engine noted the bonus it was to raise in the event before.
-TMatchEvent RulingOfAppealed(const TScoresheetEvent& appealed, const TScoresheetEvent& before)
+bool IsQuestionEvent(const TScoresheetEvent& event)
 {
-    if (before.GetNextMatchEvent() == meTeamBonus)
-        return meRulingOnTeamBonus;
-    const bool bonus = before.GetNextMatchEvent() == meBonus || !appealed.GetCompeteForJump() ||
-                       appealed.GetSeatedTQ().GetTotalPairs() > 1;
-    return bonus ? meRulingOnBonus : meRulingOnJump;
+    return event.GetEventType() == seQuestionAttempt || event.GetEventType() == seQuestionNoAttempt;
+}
+
+// How the appealed question was ruled on: the bonus to the opposing quizzers and the team bonus
+// have ruling panels of their own. The engine noted the bonus it was to raise in the newest event
+// of the question before (a timeout may have come between); only a bonus rules several quizzers
+// in one event.
+TMatchEvent RulingOfAppealed(const TScoresheet& sheet, qint32 appealed)
+{
+    for (qint32 i = appealed - 1; i >= 1; --i) {
+        const TScoresheetEvent& event = sheet.GetEvent(i);
+        if (event.GetNextMatchEvent() == meTeamBonus)
+            return meRulingOnTeamBonus;
+        if (event.GetNextMatchEvent() == meBonus)
+            return meRulingOnBonus;
+        if (IsQuestionEvent(event))
+            break;
+    }
+    return sheet.GetEvent(appealed).GetSeatedTQ().GetTotalPairs() > 1 ? meRulingOnBonus : meRulingOnJump;
 }
 
 // The team that jumped for the question a bonus came from: it answers none of the bonus, and the
@@ -390,7 +402,7 @@ qint32 JumperOfBonus(const TScoresheet& sheet, qint32 appealed)
         const TScoresheetEvent& event = sheet.GetEvent(i);
         if (event.GetEventType() == seQuestionAttempt)
             return event.GetSeatedTQ().GetEventTeamID(1);
-        if (event.GetEventType() == seQuestionNoAttempt || event.GetEventType() == seMatchStart)
+        if (IsQuestionEvent(event))
             break;
     }
     return -1;
@@ -423,7 +435,7 @@ void ReplayAppealedQuestion(const TScoresheet& sheet, qint32 a)
     engine.UpdateScoreBoard();
     if (!challenge)
         return;
-    const TMatchEvent ruling = RulingOfAppealed(appealed, sheet.GetEvent(a - 1));
+    const TMatchEvent ruling = RulingOfAppealed(sheet, a);
     const qint32 team = ruling == meRulingOnBonus ? JumperOfBonus(sheet, a) : appealed.GetSeatedTQ().GetEventTeamID(1);
     engine.ManageMatchEvents(ruling, team, SeatOfAppealedQuizzer(appealed));
 }

@@ -694,21 +694,25 @@ void tst_ScoresheetScoring::acceptedAppealWithNothingToAppeal()
     QCOMPARE(fHooks.alertsShown, QStringList({"No question can be appealed."}));
 }
 
-// Three teams: team 1's quizzer 2 misses the toss-up, the bonus goes to seat 2 of teams 2 and 3,
-// both ruled in one event, and team 1 challenges it. The replay is the bonus as it was played
+// Team 1's quizzer 2 misses the toss-up, the bonus goes to seat 2 of every other team, all ruled
+// in one event, and team 1 challenges it. The replay is the bonus as it was played
 // with the first ruling reversed, and every other answer stands.
 void tst_ScoresheetScoring::challengedBonusIsReplayedAsPlayed_data()
 {
-    QTest::addColumn<QList<bool>>("correct"); // the bonus rulings of teams 2 and 3
+    QTest::addColumn<QList<bool>>("correct"); // the bonus rulings of teams 2 and 3, if it plays
     QTest::addColumn<QList<int>>("before");   // team scores after the bonus
     QTest::addColumn<QList<int>>("after");    // and after the accepted challenge
     QTest::addColumn<QStringList>("rulings");
+    QTest::addColumn<bool>("timeoutBetween"); // a timeout between the toss-up and the bonus
     QTest::newRow("both correct") << QList<bool>{true, true} << QList<int>{0, 10, 10} << QList<int>{0, 0, 10}
-                                  << QStringList{"SetRuling 1 2", "SetRuling 2 1"};
+                                  << QStringList{"SetRuling 1 2", "SetRuling 2 1"} << false;
     QTest::newRow("first incorrect") << QList<bool>{false, true} << QList<int>{0, 0, 10} << QList<int>{0, 10, 10}
-                                     << QStringList{"SetRuling 1 1", "SetRuling 2 1"};
+                                     << QStringList{"SetRuling 1 1", "SetRuling 2 1"} << false;
     QTest::newRow("second incorrect") << QList<bool>{true, false} << QList<int>{0, 10, 0} << QList<int>{0, 0, 0}
-                                      << QStringList{"SetRuling 1 2", "SetRuling 2 2"};
+                                      << QStringList{"SetRuling 1 2", "SetRuling 2 2"} << false;
+    // with two teams the bonus is one answer, told from a jump by the engine's note
+    QTest::newRow("two teams, after a timeout")
+        << QList<bool>{true} << QList<int>{0, 10} << QList<int>{0, 0} << QStringList{"SetRuling 1 2"} << true;
 }
 
 void tst_ScoresheetScoring::challengedBonusIsReplayedAsPlayed()
@@ -717,35 +721,47 @@ void tst_ScoresheetScoring::challengedBonusIsReplayedAsPlayed()
     QFETCH(QList<int>, before);
     QFETCH(QList<int>, after);
     QFETCH(QStringList, rulings);
+    QFETCH(bool, timeoutBetween);
     TReplayingHooks engine;
     SetScoresheetHooks(&engine);
-    MakeSheet(3);
+    const qint32 teams = qint32(before.size());
+    MakeSheet(teams);
+    const auto scores = [&] {
+        QList<int> s;
+        for (qint32 t = 1; t <= teams; ++t)
+            s << fSheet->GetTeamScore(t);
+        return s;
+    };
     Appeal().actionIfAccepted = 1; // handled as a challenge
     TQuestions& q = Question();
     q.pointsCorrectQuizzerValue = q.pointsCorrectTeamValue = 10;
     q.pointsIncorrectQuizzerValue = q.pointsIncorrectTeamValue = 0;
-    fRules->ResetToBeginningOfMatch(3);
+    fRules->ResetToBeginningOfMatch(teams);
     fRules->setCurrentQuestionIndex(0);
 
     Answer(T1, 2, asAnswerWasIncorrect); // event 1: the toss-up
     fSheet->SetNextMatchEvent(meBonus);
+    if (timeoutBetween)
+        fSheet->AddTimeoutEvent(T2, T2);
     fRules->setCompeteForJump(false);
     fRules->setCurrentQuestionABC(qnABCIsA);
-    Answer(T2, 2, correct[0] ? asAnswerWasCorrect : asAnswerWasIncorrect); // event 2: the bonus
-    Answer(T3, 2, correct[1] ? asAnswerWasCorrect : asAnswerWasIncorrect, naAppend);
-    QCOMPARE(QList<int>({fSheet->GetTeamScore(T1), fSheet->GetTeamScore(T2), fSheet->GetTeamScore(T3)}), before);
+    Answer(T2, 2, correct[0] ? asAnswerWasCorrect : asAnswerWasIncorrect); // the bonus
+    if (correct.size() > 1)
+        Answer(T3, 2, correct[1] ? asAnswerWasCorrect : asAnswerWasIncorrect, naAppend);
+    const qint32 bonus = fSheet->GetTotalEvents();
+    QCOMPARE(scores(), before);
     fRules->setCompeteForJump(true);
     fRules->setCurrentQuestionNumber(2);
     fRules->setCurrentQuestionABC(qnABCIsNormal);
-    QCOMPARE(fSheet->AppealableEvent(), 2);
+    QCOMPARE(fSheet->AppealableEvent(), bonus);
 
     fSheet->AddAppealEvent(T1, T1, rulingAccepted);
 
     const QString replay = QStringLiteral("Manage %1 %2 2").arg(int(meRulingOnBonus)).arg(T1);
     QCOMPARE(engine.calls, rulings + QStringList({"Remove", "Reseat", "Update", replay}));
-    QCOMPARE(fSheet->GetTotalEvents(), 4); // the appeal and the replayed bonus
-    QCOMPARE(fSheet->LastEvent().GetSeatedTQ().GetTotalPairs(), 2);
-    QCOMPARE(QList<int>({fSheet->GetTeamScore(T1), fSheet->GetTeamScore(T2), fSheet->GetTeamScore(T3)}), after);
+    QCOMPARE(fSheet->GetTotalEvents(), bonus + 2); // the appeal and the replayed bonus
+    QCOMPARE(fSheet->LastEvent().GetSeatedTQ().GetTotalPairs(), teams - 1);
+    QCOMPARE(scores(), after);
     QCOMPARE(int(fSheet->GetQuizzerAttempted(T2, 2)), 0); // a bonus, not a jump
     QCOMPARE(int(fSheet->GetQuizzerAttempted(T1, 2)), 1);
     SetScoresheetHooks(&fHooks);
