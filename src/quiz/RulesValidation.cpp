@@ -1,3 +1,4 @@
+#include "common/PelloraError.h"
 #include "quiz/QuizScript.h"
 #include "quiz/Rules.h"
 #include <QStringList>
@@ -64,6 +65,7 @@ bool ActionIsValid(const TTeamAction& a, qint32 types)
             return false;
     return true;
 }
+
 const QString kEquationFault =
     QStringLiteral("In the \"%1\" tab, the \"%2\" %3 type's equation \"%4\" cannot be evaluated: %5");
 
@@ -76,9 +78,8 @@ void CheckEquation(QStringList& messages, bool byValue, const QString& equation,
         return;
     try {
         TQuizScript::CheckQuizScript(equation);
-    } catch (const std::exception& e) {
-        messages << kEquationFault.arg(QLatin1String(tab), typeName, QLatin1String(kind), equation,
-                                       QString::fromUtf8(e.what()));
+    } catch (const EPelloraError& e) {
+        messages << kEquationFault.arg(QLatin1String(tab), typeName, QLatin1String(kind), equation, e.Message());
     }
 }
 
