@@ -225,6 +225,20 @@ double TQuizScript::EvaluateQuizScript(const QString& expression)
     return Evaluate(PrepareExpression(expression), 0);
 }
 
+void TQuizScript::CheckQuizScript(const QString& expression)
+{
+    // Nothing is read in the check, so no match need stand behind it.
+    class TUnread : public TQuizScriptVariables, public TPromptValueSource
+    {
+    public:
+        qint32 GetQuizScriptVariable(TQuizScriptVariable) override { return 0; }
+        qint32 GetPromptValue() override { return 0; }
+    } unread;
+    TQuizScript script(unread, unread);
+    const TCheckOnlyGuard checkOnly(script.fCheckOnly);
+    script.Evaluate(PrepareExpression(expression), 0);
+}
+
 QString TQuizScript::PrepareExpression(const QString& expression)
 {
     QString prepared;
@@ -361,6 +375,10 @@ double TQuizScript::Evaluate(const QString& prepared, int depth)
 {
     if (depth > MAX_NESTING)
         throw EPelloraError(QStringLiteral("The equation nests conditionals more than %1 deep.").arg(MAX_NESTING));
+    // A prompt names its buttons, and a caption such as "Fifteen" holds the letters of the
+    // conditional: a text that begins with the keyword is a prompt, whatever it holds.
+    if (prepared.startsWith(EQUATION_PROMPT))
+        return fCheckOnly ? 0 : fPromptSource.GetPromptValue();
     if (prepared.contains(EQUATION_IF))
         return EvaluateConditional(prepared, depth);
     if (prepared.contains(EQUATION_PROMPT))

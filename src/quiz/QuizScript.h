@@ -18,6 +18,9 @@ public:
     TQuizScript(TQuizScriptVariables& variables, TPromptValueSource& promptSource);
 
     double EvaluateQuizScript(const QString& expression);
+    // A dry run: every part is worked through with each variable and the prompt bound, as the
+    // match would, without a match to read them from; throws EPelloraError where the match would.
+    static void CheckQuizScript(const QString& expression);
 
     // Lower-cases the letters A to Z and drops every space, as the language ignores both.
     static QString PrepareExpression(const QString& expression);

@@ -6,6 +6,7 @@
 #include "quiz/RulesConstants.h"
 #include "quiz/SupportedClocks.h"
 #include <QString>
+#include <QStringList>
 #include <array>
 
 class TIniFile;
@@ -43,6 +44,9 @@ public:
 
     // --- validation (RulesValidation.cpp) ---
     QString ErrorsInRuleSet() const; // empty when the set can run a match
+    // Empty when the set can run a match of that many teams; the engine asks before it sets one
+    // up, since a set that allows fewer teams leaves their first question unchecked.
+    QString ErrorsInRuleSetForMatch(qint32 teams) const;
     bool RuleSetIsGood() const { return ErrorsInRuleSet().isEmpty(); }
     bool QuestionTypeUsed(qint32 type, qint32 teams) const;
 
@@ -279,6 +283,7 @@ private:
 
     // validation
     QString MissingActionMessage(qint32 teams) const;
+    void EquationMessages(QStringList& messages) const;
 
     // rule set file
     void ReadGeneralSections(const TIniFile& ini);

@@ -1,3 +1,5 @@
+#include "common/PelloraError.h"
+#include "quiz/QuizScript.h"
 #include "quiz/Rules.h"
 #include <QStringList>
 
@@ -6,6 +8,8 @@ const QString kNoQuestionTypes =
     QStringLiteral("In the \"Questions\" tab, you must create at least one question type.");
 const QString kFirstQuestionMissing =
     QStringLiteral("In the \"Questions\" tab, you must select the first question of the match for %1 teams.");
+const QString kTooManyTeams =
+    QStringLiteral("This rule set allows at most %1 teams in a match; it cannot be used for a match of %2 teams.");
 const QString kActionHead = QStringLiteral("In the \"Questions\" tab, the \"");
 const QString kFourTeamCorrectHead = QStringLiteral("In the \"Questions\" tab, \""); // this one has always lacked "the"
 const char* const kCorrectTails[] = {"\" question type needs a two-team action for a correct response.",
@@ -61,6 +65,47 @@ bool ActionIsValid(const TTeamAction& a, qint32 types)
             return false;
     return true;
 }
+
+const QString kEquationFault =
+    QStringLiteral("In the \"%1\" tab, the \"%2\" %3 type's equation \"%4\" cannot be evaluated: %5");
+
+// An equation is used where its value is not given as a number; each one that the evaluator
+// would refuse in the middle of a match is reported here, before one starts.
+void CheckEquation(QStringList& messages, bool byValue, const QString& equation, const char* tab,
+                   const QString& typeName, const char* kind)
+{
+    if (byValue)
+        return;
+    try {
+        TQuizScript::CheckQuizScript(equation);
+    } catch (const EPelloraError& e) {
+        messages << kEquationFault.arg(QLatin1String(tab), typeName, QLatin1String(kind), equation, e.Message());
+    }
+}
+
+void CheckQuestionEquations(QStringList& messages, const TQuestions& q)
+{
+    const auto check = [&](bool byValue, const QString& equation) {
+        CheckEquation(messages, byValue, equation, "Questions", q.name, "question");
+    };
+    check(q.pointsCorrectQuizzerByValue, q.pointsCorrectQuizzerEquation);
+    check(q.pointsCorrectTeamByValue, q.pointsCorrectTeamEquation);
+    check(q.pointsIncorrectQuizzerByValue, q.pointsIncorrectQuizzerEquation);
+    check(q.pointsIncorrectTeamByValue, q.pointsIncorrectTeamEquation);
+    check(q.pointsTeamNCorrectByValue, q.pointsTeamNCorrectEquation);
+    check(q.pointsTeamDeductionNByValue, q.pointsTeamDeductionNEquation);
+    check(q.pointsTeamDeductionByValue, q.pointsTeamDeductionEquation);
+    check(q.pointsQuizoutByValue, q.pointsQuizoutEquation);
+}
+
+// A side whose consequences are off never asks for its deduction.
+void CheckFoulEquations(QStringList& messages, const TFouls& f)
+{
+    if (f.consequencesToQuizzer)
+        CheckEquation(messages, f.quizzerDeductionByValue, f.quizzerDeductionEquation, "Fouls", f.name, "foul");
+    if (f.consequencesToTeam)
+        CheckEquation(messages, f.teamDeductionByValue, f.teamDeductionEquation, "Fouls", f.name, "foul");
+}
 } // namespace
 
 bool TRules::QuestionTypeUsed(qint32 type, qint32 teams) const
@@ -97,6 +142,18 @@ QString TRules::MissingActionMessage(qint32 teams) const
     return QString();
 }
 
+void TRules::EquationMessages(QStringList& messages) const
+{
+    for (qint32 t = 0; t < fTotalQuestionTypes; ++t)
+        CheckQuestionEquations(messages, QuestionSlot(t));
+    for (qint32 t = 0; t < fTotalFoulTypes; ++t)
+        CheckFoulEquations(messages, FoulSlot(t));
+    for (qint32 t = 0; t < fTotalAppealTypes; ++t) {
+        const TAppeals& a = AppealSlot(t);
+        CheckEquation(messages, a.deductionByValue, a.deductionEquation, "Appeals & Challenges", a.name, "appeal");
+    }
+}
+
 QString TRules::ErrorsInRuleSet() const
 {
     const qint32 types = fTotalQuestionTypes;
@@ -115,6 +172,15 @@ QString TRules::ErrorsInRuleSet() const
                 if (const QString message = MissingActionMessage(k); !message.isEmpty())
                     messages << message;
     }
+    EquationMessages(messages);
     // Items are separated by two bare carriage returns, as the message box has always shown them.
     return messages.join(QStringLiteral("\r\r"));
+}
+
+QString TRules::ErrorsInRuleSetForMatch(qint32 teams) const
+{
+    const qint32 maxTeams = fMatchControl.SeatingMaxTeamsInMatch;
+    if (teams < 2 || teams > maxTeams)
+        return kTooManyTeams.arg(maxTeams).arg(teams);
+    return ErrorsInRuleSet();
 }

@@ -29,11 +29,24 @@ void WriteQuestion(TBinaryWriter& out, const TQuestionNumberInfo& q)
     out.WriteEnum(q.ABC);
 }
 
+// A foul or appeal type index names a slot of the rule set's type table, as the event list does.
+qint32 ReadTypeIndex(TBinaryReader& in, const char* kind)
+{
+    const qint32 index = in.ReadInt32();
+    if (index < 0 || index >= RULE_TYPE_SLOTS)
+        in.Fail(QStringLiteral("%1 type is %2.").arg(QLatin1String(kind)).arg(index));
+    return index;
+}
+
 TQuestionNumberInfo ReadQuestion(TBinaryReader& in)
 {
     TQuestionNumberInfo q;
     q.number = in.ReadUInt8();
     q.index = in.ReadUInt8();
+    // The event list names the type and a resumed match plays on with it: it must be a slot of
+    // the rule set's type table.
+    if (q.index >= RULE_TYPE_SLOTS)
+        in.Fail(QStringLiteral("a question type is %1.").arg(q.index));
     const quint8 abc = in.ReadUInt8();
     // The letter indexes the table of suffixes: a value past C has no text to show.
     if (abc > qnABCIsC)
@@ -169,8 +182,8 @@ void TScoresheetEvent::LoadFromStream(TBinaryReader& in, quint16 serialNumber)
     e.fPeriod.minutes = in.ReadUInt16();
     e.fPeriod.seconds = in.ReadUInt8();
     in.ReadUInt8(); // padding
-    e.fFoulIndex = in.ReadInt32();
-    e.fAppealIndex = in.ReadInt32();
+    e.fFoulIndex = ReadTypeIndex(in, "a foul");
+    e.fAppealIndex = ReadTypeIndex(in, "an appeal");
     e.fAccepted = in.ReadBool();
     const quint8 next = in.ReadUInt8();
     if (next >= MATCH_EVENT_COUNT)

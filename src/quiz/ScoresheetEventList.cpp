@@ -209,15 +209,23 @@ TScores TEventLineFormatter::SetScores(qint32 eventNum) const
 }
 
 // The number shows once, on the first line of each question: a question ruled on several quizzers
-// in one event shows it on the first quizzer's line only.
+// in one event, or by several jumpers in turn, shows it on the first line only. A timeout, foul or
+// substitution before the question carries its number too, so the question is looked for among
+// the question events only.
 QString TEventLineFormatter::QuestionNumberText(qint32 eventNum, bool firstLine) const
 {
     const TScoresheetEvent& event = fSheet.GetEvent(eventNum);
     if (!firstLine || !IsQuestionEvent(event.GetEventType()))
         return QString();
     const TQuestionNumberInfo q = event.GetCurQ();
-    if (eventNum > 1 && fSheet.GetEvent(eventNum - 1).GetCurQ().number == q.number)
-        return QString();
+    for (qint32 i = eventNum - 1; i >= 1; --i) {
+        const TScoresheetEvent& earlier = fSheet.GetEvent(i);
+        if (!IsQuestionEvent(earlier.GetEventType()))
+            continue;
+        if (earlier.GetCurQ().number == q.number)
+            return QString();
+        break;
+    }
     const size_t letter = size_t(q.ABC) < QUESTION_NUMBER_ABC.size() ? size_t(q.ABC) : 0;
     return QStringLiteral("%1").arg(q.number, 2) + QLatin1String(QUESTION_NUMBER_ABC[letter]);
 }

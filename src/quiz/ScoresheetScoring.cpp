@@ -83,6 +83,12 @@ void HandleTeamErrors(TScoresheet& sheet, TTeam& team, TChosenSound& sound)
 // then nothing is changed: the match goes on unrecorded rather than scoring into an older event.
 TScoresheetEvent* NewEvent(TScoresheet& sheet, TScoresheetEventType type, const TScoresheetEvent& from)
 {
+    // Every event stores the rule set's current types; one that names no slot (a match the set
+    // cannot play) would make the sheet and its resume file unreadable, so it raises before
+    // anything is recorded.
+    gRules->QuestionSlot(gRules->currentQuestionIndex());
+    gRules->FoulSlot(gRules->currentFoulIndex());
+    gRules->AppealSlot(gRules->currentAppealIndex());
     auto event = std::make_unique<TScoresheetEvent>(type, &from, sheet.GetTotalTeams());
     TScoresheetEvent* added = event.get();
     return sheet.AddEvent(std::move(event)) ? added : nullptr;
@@ -343,12 +349,14 @@ qint32 SeatOfAppealedQuizzer(const TScoresheetEvent& appealed)
     return seat > 0 ? seat : pairs.GetEventQuizzerNum(1);
 }
 
-bool FirstQuizzerWasCorrect(const TScoresheetEvent& appealed)
+bool PairWasCorrect(const TScoresheetEvent& event, qint32 pair)
 {
-    if (!HasQuizzerPair(appealed))
+    const TSeatedTeamQuizzerPair& pairs = event.GetSeatedTQ();
+    const qint32 teamID = pairs.GetEventTeamID(pair);
+    const qint32 quizzerID = pairs.GetEventQuizzerID(pair);
+    if (!event.HasTeam(teamID) || quizzerID < 1 || quizzerID > MAX_QUIZZERS_ON_TEAM)
         return false;
-    const TSeatedTeamQuizzerPair& pairs = appealed.GetSeatedTQ();
-    return appealed.GetQuizzer(pairs.GetEventTeamID(1), pairs.GetEventQuizzerID(1)).GetRuling() == erCorrect;
+    return event.GetQuizzer(teamID, quizzerID).GetRuling() == erCorrect;
 }
 
 // The appealed question becomes the current one again, on the sheet and in the rule set.
@@ -363,21 +371,73 @@ void RestoreAppealedQuestion(TScoresheetEvent& event, const TScoresheetEvent& ap
     gRules->setCompeteForJump(appealed.GetCompeteForJump());
 }
 
-// An appeal plays the question again; a challenge reverses the ruling on it and scores it again.
-void ReplayAppealedQuestion(const TScoresheetEvent& appealed)
+bool IsQuestionEvent(const TScoresheetEvent& event)
+{
+    return event.GetEventType() == seQuestionAttempt || event.GetEventType() == seQuestionNoAttempt;
+}
+
+// How the appealed question was ruled on: the bonus to the opposing quizzers and the team bonus
+// have ruling panels of their own. The engine noted the bonus it was to raise in the newest event
+// of the question before (a timeout may have come between); only a bonus rules several quizzers
+// in one event.
+TMatchEvent RulingOfAppealed(const TScoresheet& sheet, qint32 appealed)
+{
+    for (qint32 i = appealed - 1; i >= 1; --i) {
+        const TScoresheetEvent& event = sheet.GetEvent(i);
+        if (event.GetNextMatchEvent() == meTeamBonus)
+            return meRulingOnTeamBonus;
+        if (event.GetNextMatchEvent() == meBonus)
+            return meRulingOnBonus;
+        if (IsQuestionEvent(event))
+            break;
+    }
+    return sheet.GetEvent(appealed).GetSeatedTQ().GetTotalPairs() > 1 ? meRulingOnBonus : meRulingOnJump;
+}
+
+// The team that jumped for the question a bonus came from: it answers none of the bonus, and the
+// engine's bonus ruling goes to the teams other than it.
+qint32 JumperOfBonus(const TScoresheet& sheet, qint32 appealed)
+{
+    for (qint32 i = appealed - 1; i >= 1; --i) {
+        const TScoresheetEvent& event = sheet.GetEvent(i);
+        if (event.GetEventType() == seQuestionAttempt)
+            return event.GetSeatedTQ().GetEventTeamID(1);
+        if (IsQuestionEvent(event))
+            break;
+    }
+    return -1;
+}
+
+// A challenge replays the question as it was played: the first quizzer's ruling reversed, each
+// quizzer after it ruled as before, one ruling group each.
+void SetReplayedRulings(const TScoresheetEvent& appealed)
 {
     TScoresheetHooks& engine = ScoresheetHooks();
+    const qint32 pairs = appealed.GetSeatedTQ().GetTotalPairs();
+    for (qint32 pair = 1; pair <= pairs; ++pair) {
+        const bool correct = PairWasCorrect(appealed, pair) != (pair == 1);
+        engine.SetRuling(pair, correct ? rulingCorrect : rulingIncorrect);
+    }
+}
+
+// An appeal plays the question again; a challenge reverses the ruling on it and scores it again.
+void ReplayAppealedQuestion(const TScoresheet& sheet, qint32 a)
+{
+    TScoresheetHooks& engine = ScoresheetHooks();
+    const TScoresheetEvent& appealed = sheet.GetEvent(a);
     // a question nobody answered has no ruling to reverse
     const bool challenge = !gRules->GetAppealAcceptedHandleAsAppeal() && HasQuizzerPair(appealed);
     if (challenge)
-        engine.SetRuling(1, FirstQuizzerWasCorrect(appealed) ? rulingIncorrect : rulingCorrect);
+        SetReplayedRulings(appealed);
     engine.RemoveSeatedQuizzers();
     engine.ReseatQuizzersFromLastEvent();
     PlaySound(stAppealAccepted);
     engine.UpdateScoreBoard();
-    if (challenge)
-        engine.ManageMatchEvents(meRulingOnJump, appealed.GetSeatedTQ().GetEventTeamID(1),
-                                 SeatOfAppealedQuizzer(appealed));
+    if (!challenge)
+        return;
+    const TMatchEvent ruling = RulingOfAppealed(sheet, a);
+    const qint32 team = ruling == meRulingOnBonus ? JumperOfBonus(sheet, a) : appealed.GetSeatedTQ().GetEventTeamID(1);
+    engine.ManageMatchEvents(ruling, team, SeatOfAppealedQuizzer(appealed));
 }
 
 void AcceptAppeal(TScoresheet& sheet, qint32 teamNum, qint32 teamID, TRulings ruling)
@@ -385,8 +445,11 @@ void AcceptAppeal(TScoresheet& sheet, qint32 teamNum, qint32 teamID, TRulings ru
     const qint32 a = sheet.AppealableEvent();
     if (a < 1) {
         // The engine offers an accepted appeal only when a question can be appealed; with none
-        // there is no snapshot to go back to, so nothing is recorded.
+        // there is no snapshot to go back to, so nothing is recorded. The engine shows the alert
+        // at its next scoreboard update and clears it before the next event, so the update is
+        // asked for now or the operator never learns why nothing happened.
         sheet.SetAlert(QStringLiteral("No question can be appealed."));
+        ScoresheetHooks().UpdateScoreBoard();
         return;
     }
     const qint32 newest = sheet.GetTotalEvents();
@@ -400,7 +463,7 @@ void AcceptAppeal(TScoresheet& sheet, qint32 teamNum, qint32 teamID, TRulings ru
     event->AddTQ(teamNum, teamID, -1, -1);
     event->GetTeam(teamID).SetRuling(ruling);
     RestoreAppealedQuestion(*event, appealed);
-    ReplayAppealedQuestion(appealed);
+    ReplayAppealedQuestion(sheet, a);
 }
 
 void DenyAppeal(TScoresheet& sheet, qint32 teamNum, qint32 teamID, TRulings ruling)

@@ -76,6 +76,8 @@ private slots:
     void extractIfThenElse();
     void truncToPoints_data();
     void truncToPoints();
+    void checkQuizScript_data();
+    void checkQuizScript();
     void nestingLimit();
     void recursionGuardIsReleasedAfterAnError();
     void branchNotTakenReadsNoVariable();
@@ -158,6 +160,9 @@ void tst_QuizScript::evaluate_data()
     good("prompt replaces all", "5*prompt", 7, "", 7);
     good("prompt any case", "Prompt", -12, "", -12);
     good("prompt in a condition", "if(prompt>3,10,0)", 10, "", 4);
+    // button captions may hold the letters of the conditional
+    good("prompt with captions holding if", "Prompt({\"Fifteen\",[15]},{\"Half\",[5]})", 15, "", 15);
+    good("prompt with captions holding if and commas", "prompt({\"If wrong\",[0]},{\"Fifth\",[5]})", 5, "", 5);
 
     bad("empty", "", "empty");
     bad("only spaces", "   ", "empty");
@@ -297,6 +302,45 @@ void tst_QuizScript::truncToPoints()
         QCOMPARE(TQuizScript::TruncToPoints(value), points);
     else
         QVERIFY_THROWS_EXCEPTION(EPelloraError, TQuizScript::TruncToPoints(value));
+}
+
+// The dry run refuses what the match would refuse whatever the figures, and nothing that only
+// some figures of a match would make fail.
+void tst_QuizScript::checkQuizScript_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("good") << "if(q_errors>=3,10,0)" << QString();
+    QTest::newRow("every variable bound") << "m_totalteams+t_appealsdenied*q_fouls-m_initialquizzers" << QString();
+    QTest::newRow("prompt") << "Prompt({\"Fifteen\",[15]},{\"Half\",[5]})" << QString();
+    QTest::newRow("division by a figure") << "10/(q_errors-1)" << QString();
+    QTest::newRow("divby a figure") << "divby(t_score,q_errors)" << QString();
+    QTest::newRow("misspelt variable") << "q_erors*10"
+                                       << "unknown variable \"q_erors\"";
+    QTest::newRow("misspelt in the branch") << "if(q_errors>2,t_scor,0)"
+                                            << "unknown variable \"t_scor\"";
+    QTest::newRow("text around a conditional") << "2*if(q_errors>2,10,5)"
+                                               << "whole equation";
+    QTest::newRow("missing operand") << "t_fouls+"
+                                     << "missing an operand";
+    QTest::newRow("not an operator") << "q_errors==3"
+                                     << "\"==\" is not an operator";
+    QTest::newRow("placeholder text")
+        << "Enter your equation for calculating points here. (See documentation for help.)"
+        << "unknown variable";
+}
+
+void tst_QuizScript::checkQuizScript()
+{
+    QFETCH(QString, expression);
+    QFETCH(QString, error);
+    try {
+        TQuizScript::CheckQuizScript(expression);
+        QVERIFY2(error.isEmpty(), "passed, expected an error");
+    } catch (const EPelloraError& e) {
+        QVERIFY2(!error.isEmpty(), qPrintable(e.Message()));
+        QVERIFY2(e.Message().contains(error, Qt::CaseInsensitive), qPrintable(e.Message()));
+    }
 }
 
 void tst_QuizScript::nestingLimit()

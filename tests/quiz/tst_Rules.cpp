@@ -19,6 +19,8 @@ private slots:
     void questionTypeUsed();
     void errorsInRuleSet_data();
     void errorsInRuleSet();
+    void errorsInRuleSetForMatch_data();
+    void errorsInRuleSetForMatch();
 };
 
 namespace {
@@ -222,6 +224,11 @@ QString Needs(const char* head, const QString& name, const char* tail)
 }
 const char* const kThe = "In the \"Questions\" tab, the \"";
 const QString kSep = QStringLiteral("\r\r");
+QString EquationFault(const char* tab, const char* type, const char* kind, const char* equation, const char* reason)
+{
+    return QStringLiteral("In the \"%1\" tab, the \"%2\" %3 type's equation \"%4\" cannot be evaluated: %5")
+        .arg(tab, type, kind, equation, reason);
+}
 
 QList<TErrorCase> ErrorCases()
 {
@@ -322,6 +329,61 @@ QList<TErrorCase> ErrorCases()
              r.QuestionSlot(0).actionIfCorrect2TeamTable[1] = {10, 12}; // the marker is no row action
          },
          Needs(kThe, tossUp, "\" question type needs a two-team action for a correct response.")},
+        // equations are tried before a match, not in the middle of scoring one
+        {"good equation", 2,
+         [](TRules& r) {
+             r.QuestionSlot(0).pointsCorrectQuizzerByValue = false;
+             r.QuestionSlot(0).pointsCorrectQuizzerEquation = "if(q_errors>=3,10,0)";
+         },
+         QString()},
+        {"equation of a value given as a number is not tried", 2,
+         [](TRules& r) { r.QuestionSlot(0).pointsCorrectQuizzerEquation = "q_erors*10"; }, QString()},
+        {"misspelt variable", 2,
+         [](TRules& r) {
+             r.QuestionSlot(1).pointsIncorrectTeamByValue = false;
+             r.QuestionSlot(1).pointsIncorrectTeamEquation = "q_erors*10";
+         },
+         EquationFault("Questions", "Bonus", "question", "q_erors*10",
+                       "The equation uses the unknown variable \"q_erors\".")},
+        {"text around a conditional", 2,
+         [](TRules& r) {
+             r.QuestionSlot(0).pointsQuizoutByValue = false;
+             r.QuestionSlot(0).pointsQuizoutEquation = "2*if(q_errors>2,10,5)";
+         },
+         EquationFault("Questions", "Toss Up", "question", "2*if(q_errors>2,10,5)",
+                       "A conditional must make up the whole equation, as in if(condition,then,else).")},
+        {"prompt whose captions hold if", 2,
+         [](TRules& r) {
+             r.QuestionSlot(0).pointsCorrectTeamByValue = false;
+             r.QuestionSlot(0).pointsCorrectTeamEquation = R"(Prompt({"Fifteen",[15]},{"Half",[5]}))";
+         },
+         QString()},
+        {"foul and appeal equations, after the actions", 2,
+         [](TRules& r) {
+             r.QuestionSlot(0).actionIfCorrect2Team = -1;
+             r.SetTotalFoulTypes(1);
+             TFouls& f = r.FoulSlot(0);
+             f.name = "Overjump";
+             f.consequencesToQuizzer = f.consequencesToTeam = true;
+             f.teamDeductionByValue = false;
+             f.teamDeductionEquation = "t_fouls+";
+             r.SetTotalAppealTypes(1);
+             r.AppealSlot(0).name = "Challenge";
+             r.AppealSlot(0).deductionByValue = false;
+             r.AppealSlot(0).deductionEquation = "t_appealsdenied==2";
+         },
+         Needs(kThe, tossUp, "\" question type needs a two-team action for a correct response.") + kSep +
+             EquationFault("Fouls", "Overjump", "foul", "t_fouls+", "\"+\" is missing an operand.") + kSep +
+             EquationFault("Appeals & Challenges", "Challenge", "appeal", "t_appealsdenied==2",
+                           "\"==\" is not an operator of the equation language.")},
+        {"foul side without consequences is not tried", 2,
+         [](TRules& r) {
+             r.SetTotalFoulTypes(1);
+             r.FoulSlot(0).consequencesToQuizzer = false;
+             r.FoulSlot(0).quizzerDeductionByValue = false;
+             r.FoulSlot(0).quizzerDeductionEquation = "q_foulz";
+         },
+         QString()},
     };
 }
 } // namespace
@@ -540,6 +602,36 @@ void tst_Rules::errorsInRuleSet()
     c.mutate(r);
     QCOMPARE(r.ErrorsInRuleSet(), c.expected);
     QCOMPARE(r.RuleSetIsGood(), c.expected.isEmpty());
+}
+
+// A set that allows fewer teams never has its larger first questions checked, so a match of
+// more teams than it allows is refused before it starts.
+void tst_Rules::errorsInRuleSetForMatch_data()
+{
+    QTest::addColumn<int>("maxTeams");
+    QTest::addColumn<bool>("thirdFirstQuestion"); // the three-team first question is selected
+    QTest::addColumn<int>("teams");
+    QTest::addColumn<QString>("expected");
+    const QString tooMany =
+        QStringLiteral("This rule set allows at most %1 teams in a match; it cannot be used for a match of %2 teams.");
+    QTest::newRow("two-team set, three teams") << 2 << false << 3 << tooMany.arg(2).arg(3);
+    QTest::newRow("two-team set, two teams") << 2 << false << 2 << QString();
+    QTest::newRow("three-team set, four teams") << 3 << true << 4 << tooMany.arg(3).arg(4);
+    QTest::newRow("four-team set, three teams") << 4 << true << 3 << QString();
+    QTest::newRow("within the limit, the set's own errors") << 3 << false << 2 << FirstMissing(3);
+    QTest::newRow("one team") << 4 << true << 1 << tooMany.arg(4).arg(1);
+}
+
+void tst_Rules::errorsInRuleSetForMatch()
+{
+    QFETCH(int, maxTeams);
+    QFETCH(bool, thirdFirstQuestion);
+    QFETCH(int, teams);
+    QFETCH(QString, expected);
+    TRules r = GoodRules(maxTeams);
+    if (!thirdFirstQuestion)
+        r.MatchControl().FirstQuestion3Teams = -1;
+    QCOMPARE(r.ErrorsInRuleSetForMatch(teams), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_Rules)

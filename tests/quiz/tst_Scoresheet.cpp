@@ -319,6 +319,18 @@ void tst_Scoresheet::corruptFileIsRefused_data()
     QTest::newRow("negative pairs") << afterTeams0 + 16 << QByteArray::fromHex("ffffffff");
     QTest::newRow("letter past C") << afterTeams0 + 20 + 64 + 2 << QByteArray::fromHex("04");
     QTest::newRow("next match event 25") << afterTeams0 + 20 + 64 + 12 + 8 + 1 << QByteArray::fromHex("19");
+    // type indexes name a slot of the rule set (0..10); event 1 is a question event, whose line
+    // names its type
+    const int event0 = 2 + team + (team - 8) + 20 + 64 + 12 + 8 + 4 + 8 + 1;
+    const int afterTeams1 = 18 + event0 + 2 + team + (team - 8);
+    const int question1 = afterTeams1 + 20 + 64;
+    QTest::newRow("question type 11") << question1 + 1 << QByteArray::fromHex("0b");
+    QTest::newRow("question type 255") << question1 + 1 << QByteArray::fromHex("ff");
+    QTest::newRow("next question type 255") << question1 + 4 << QByteArray::fromHex("ff");
+    QTest::newRow("foul type 11") << question1 + 12 << QByteArray::fromHex("0b000000");
+    QTest::newRow("foul type -1") << question1 + 12 << QByteArray::fromHex("ffffffff");
+    QTest::newRow("appeal type 11") << question1 + 16 << QByteArray::fromHex("0b000000");
+    QTest::newRow("appeal type -1") << afterTeams0 + 20 + 64 + 16 << QByteArray::fromHex("ffffffff");
 }
 
 void tst_Scoresheet::corruptFileIsRefused()
@@ -337,6 +349,10 @@ void tst_Scoresheet::corruptFileIsRefused()
     QVERIFY(!StreamRecord::Load(*live, bytes));
     QCOMPARE(SaveSheet(*live), before);
     QCOMPARE(fHooks.listFills, 0); // nor did the review page hear of it
+    // and the match goes on: the next event is recorded and listed
+    live->AddPeriodCompleteEvent();
+    QCOMPARE(live->GetTotalEvents(), 2);
+    QCOMPARE(fHooks.listFills, 1);
 }
 
 void tst_Scoresheet::previousAndIndexedEvents()

@@ -65,6 +65,8 @@ private slots:
     void exportedSummaryBytes();
     void fileLineByEventType_data();
     void fileLineByEventType();
+    void questionNumberOnTheFirstLineOfEachQuestion_data();
+    void questionNumberOnTheFirstLineOfEachQuestion();
     void headerBeforeTheTeamsAreSet();
     void failedExportKeepsTheEarlierFile();
 
@@ -276,6 +278,43 @@ void tst_ScoresheetEventList::fileLineByEventType()
     const QList<QByteArray> lines = folder.ReadFile(QStringLiteral("summary.txt")).split('\n');
     QCOMPARE(lines.size(), 4); // header, match start, the event, and nothing after the last line end
     QCOMPARE(lines[2], line + '\r');
+}
+
+// Events before a question carry the number of the question to come; the question still shows
+// its number on its first line, and only there.
+void tst_ScoresheetEventList::questionNumberOnTheFirstLineOfEachQuestion_data()
+{
+    QTest::addColumn<QList<int>>("types");    // event types after the match start, each on question 3
+    QTest::addColumn<QStringList>("numbers"); // the number column of each line after the match start
+    const int q = seQuestionAttempt;
+    QTest::newRow("timeout before") << QList<int>{seTimeout, q} << QStringList{"", " 3"};
+    QTest::newRow("substitution before") << QList<int>{seSubOut, seSubIn, q} << QStringList{"", "", " 3"};
+    QTest::newRow("foul before") << QList<int>{seFoul, q} << QStringList{"", " 3"};
+    QTest::newRow("no attempt after a timeout") << QList<int>{seTimeout, seQuestionNoAttempt} << QStringList{"", " 3"};
+    QTest::newRow("next jumper after a timeout") << QList<int>{q, seTimeout, q} << QStringList{" 3", "", ""};
+}
+
+void tst_ScoresheetEventList::questionNumberOnTheFirstLineOfEachQuestion()
+{
+    QFETCH(QList<int>, types);
+    QFETCH(QStringList, numbers);
+    TTempProgramFolder folder;
+    SetUpMatch(2, {QStringLiteral("Owls"), QStringLiteral("Bears")});
+    Add(seQuestionAttempt, 2).AddTQ(1, 1, 1, 1); // the question before, of another number
+    for (int type : types) {
+        TScoresheetEvent& e = Add(TScoresheetEventType(type), 3);
+        if (type != seQuestionNoAttempt)
+            e.AddTQ(2, 2, 1, 1);
+    }
+
+    const QString file = folder.File(QStringLiteral("summary.txt"));
+    QVERIFY(fSheet->UpdateEventsListBox(file));
+    const QList<QByteArray> lines = folder.ReadFile(QStringLiteral("summary.txt")).split('\n');
+    QStringList shown;
+    for (qsizetype i = 3; i < lines.size() - 1; ++i) // after the header, the match start and question 2
+        shown << QString::fromLatin1(lines[i].split('\t').value(1));
+    QCOMPARE(shown, numbers);
+    QCOMPARE(lines[2].split('\t').value(1), QByteArray(" 2"));
 }
 
 // A sheet before the match is set up has no teams: team 1's column shows only its three spaces.

@@ -1,5 +1,7 @@
 #include "FakeAudioOutput.h"
+#include "StreamRecord.h"
 #include "TempProgramFolder.h"
+#include "common/PelloraError.h"
 #include "quiz/Rules.h"
 #include "quiz/Scoresheet.h"
 #include "quiz/ScoresheetHooks.h"
@@ -28,15 +30,57 @@ public:
     }
     void RemoveSeatedQuizzers() override { calls << QStringLiteral("Remove"); }
     void ReseatQuizzersFromLastEvent() override { calls << QStringLiteral("Reseat"); }
-    void UpdateScoreBoard() override { calls << QStringLiteral("Update"); }
+    void UpdateScoreBoard() override
+    {
+        calls << QStringLiteral("Update");
+        alertsShown << (gSS ? gSS->GetAlert() : QString());
+    }
 
     int listFills = 0;
     QStringList calls;
+    QStringList alertsShown; // the alert as it stood at each scoreboard update, when the engine shows it
+};
+
+// The engine's rulings on the jump and on the bonuses, as far as a replayed challenge needs them:
+// the question is scored again from the rulings the sheet set in the ruling groups.
+class TReplayingHooks : public TRecordingHooks
+{
+public:
+    void SetRuling(qint32 group, TRulings ruling) override
+    {
+        TRecordingHooks::SetRuling(group, ruling);
+        rulings[size_t(group - 1)] = ruling;
+    }
+    void ManageMatchEvents(TMatchEvent matchEvent, qint32 jumpTeam, qint32 jumpSeat) override
+    {
+        TRecordingHooks::ManageMatchEvents(matchEvent, jumpTeam, jumpSeat);
+        if (matchEvent != meRulingOnBonus) {
+            Rule(jumpTeam, jumpSeat, 1, naNew);
+            return;
+        }
+        // the bonus goes to the seat of the jump on every other team, one ruling group each
+        qint32 group = 0;
+        for (qint32 t = 1; t <= gSS->GetTotalTeams(); ++t)
+            if (t != jumpTeam) {
+                ++group;
+                Rule(t, jumpSeat, group, group == 1 ? naNew : naAppend);
+            }
+    }
+
+    std::array<TRulings, 4> rulings{};
+
+private:
+    void Rule(qint32 team, qint32 seat, qint32 group, TEventNewAppend newAppend)
+    {
+        const bool correct = rulings[size_t(group - 1)] == rulingCorrect;
+        gSS->AddQuestionEvent(team, team, seat, seat, correct ? asAnswerWasCorrect : asAnswerWasIncorrect, newAppend);
+    }
 };
 
 // Team 1 sits in position 1 and team 2 in position 2; quizzer s sits in seat s.
 constexpr qint32 T1 = 1;
 constexpr qint32 T2 = 2;
+constexpr qint32 T3 = 3;
 } // namespace
 
 Q_DECLARE_METATYPE(TSoundType)
@@ -65,6 +109,10 @@ private slots:
     void acceptedChallengeReplaysTheReversedRuling_data();
     void acceptedChallengeReplaysTheReversedRuling();
     void acceptedAppealWithNothingToAppeal();
+    void challengedBonusIsReplayedAsPlayed_data();
+    void challengedBonusIsReplayedAsPlayed();
+    void challengedTeamBonusIsReplayedAsATeamBonus();
+    void matchTheRuleSetCannotPlayRecordsNothing();
     void challengeOfAQuestionNobodyAnswered();
     void deniedAppeal_data();
     void deniedAppeal();
@@ -75,6 +123,7 @@ private slots:
     void fullSheetScoresNothing();
 
 private:
+    void MakeSheet(qint32 teams);
     void Answer(qint32 teamID, qint32 quizzerID, TAnswerStatus status, TEventNewAppend newAppend = naNew);
     TSoundType LastSound() const;
     int SoundsPlayed() const { return int(fOutput.Played().size()); }
@@ -150,11 +199,17 @@ void tst_ScoresheetScoring::init()
     }
     gSeats = fSeats.get();
     gSound = fSound.get();
+    MakeSheet(2);
+}
+
+// Team t sits in position t; quizzer s sits in seat s.
+void tst_ScoresheetScoring::MakeSheet(qint32 teams)
+{
     fSheet = std::make_unique<TScoresheet>(fFolder->Path());
-    fSheet->SetTotalTeams(2);
+    fSheet->SetTotalTeams(teams);
     fSheet->Clear();
     fSheet->MakeCurrent();
-    for (qint32 t = 1; t <= 2; ++t) {
+    for (qint32 t = 1; t <= teams; ++t) {
         fSheet->GetTeam(t).SetTeamNum(qint8(t));
         for (qint32 s = 1; s <= 5; ++s) {
             Quizzer(t, s).SetIDm(qint8(s));
@@ -634,8 +689,128 @@ void tst_ScoresheetScoring::acceptedAppealWithNothingToAppeal()
     fSheet->AddAppealEvent(T2, T2, rulingAccepted);
     QCOMPARE(fSheet->GetTotalEvents(), 1);
     QVERIFY(!fSheet->GetEvent(1).GetNullified());
-    QVERIFY(!fSheet->GetAlert().isEmpty());
-    QVERIFY(fHooks.calls.isEmpty());
+    // the engine clears the alert before its next event: only a scoreboard update shows it
+    QCOMPARE(fHooks.calls, QStringList({"Update"}));
+    QCOMPARE(fHooks.alertsShown, QStringList({"No question can be appealed."}));
+}
+
+// Team 1's quizzer 2 misses the toss-up, the bonus goes to seat 2 of every other team, all ruled
+// in one event, and team 1 challenges it. The replay is the bonus as it was played
+// with the first ruling reversed, and every other answer stands.
+void tst_ScoresheetScoring::challengedBonusIsReplayedAsPlayed_data()
+{
+    QTest::addColumn<QList<bool>>("correct"); // the bonus rulings of teams 2 and 3, if it plays
+    QTest::addColumn<QList<int>>("before");   // team scores after the bonus
+    QTest::addColumn<QList<int>>("after");    // and after the accepted challenge
+    QTest::addColumn<QStringList>("rulings");
+    QTest::addColumn<bool>("timeoutBetween"); // a timeout between the toss-up and the bonus
+    QTest::newRow("both correct") << QList<bool>{true, true} << QList<int>{0, 10, 10} << QList<int>{0, 0, 10}
+                                  << QStringList{"SetRuling 1 2", "SetRuling 2 1"} << false;
+    QTest::newRow("first incorrect") << QList<bool>{false, true} << QList<int>{0, 0, 10} << QList<int>{0, 10, 10}
+                                     << QStringList{"SetRuling 1 1", "SetRuling 2 1"} << false;
+    QTest::newRow("second incorrect") << QList<bool>{true, false} << QList<int>{0, 10, 0} << QList<int>{0, 0, 0}
+                                      << QStringList{"SetRuling 1 2", "SetRuling 2 2"} << false;
+    // with two teams the bonus is one answer, told from a jump by the engine's note
+    QTest::newRow("two teams, after a timeout")
+        << QList<bool>{true} << QList<int>{0, 10} << QList<int>{0, 0} << QStringList{"SetRuling 1 2"} << true;
+}
+
+void tst_ScoresheetScoring::challengedBonusIsReplayedAsPlayed()
+{
+    QFETCH(QList<bool>, correct);
+    QFETCH(QList<int>, before);
+    QFETCH(QList<int>, after);
+    QFETCH(QStringList, rulings);
+    QFETCH(bool, timeoutBetween);
+    TReplayingHooks engine;
+    SetScoresheetHooks(&engine);
+    const qint32 teams = qint32(before.size());
+    MakeSheet(teams);
+    const auto scores = [&] {
+        QList<int> s;
+        for (qint32 t = 1; t <= teams; ++t)
+            s << fSheet->GetTeamScore(t);
+        return s;
+    };
+    Appeal().actionIfAccepted = 1; // handled as a challenge
+    TQuestions& q = Question();
+    q.pointsCorrectQuizzerValue = q.pointsCorrectTeamValue = 10;
+    q.pointsIncorrectQuizzerValue = q.pointsIncorrectTeamValue = 0;
+    fRules->ResetToBeginningOfMatch(teams);
+    fRules->setCurrentQuestionIndex(0);
+
+    Answer(T1, 2, asAnswerWasIncorrect); // event 1: the toss-up
+    fSheet->SetNextMatchEvent(meBonus);
+    if (timeoutBetween)
+        fSheet->AddTimeoutEvent(T2, T2);
+    fRules->setCompeteForJump(false);
+    fRules->setCurrentQuestionABC(qnABCIsA);
+    Answer(T2, 2, correct[0] ? asAnswerWasCorrect : asAnswerWasIncorrect); // the bonus
+    if (correct.size() > 1)
+        Answer(T3, 2, correct[1] ? asAnswerWasCorrect : asAnswerWasIncorrect, naAppend);
+    const qint32 bonus = fSheet->GetTotalEvents();
+    QCOMPARE(scores(), before);
+    fRules->setCompeteForJump(true);
+    fRules->setCurrentQuestionNumber(2);
+    fRules->setCurrentQuestionABC(qnABCIsNormal);
+    QCOMPARE(fSheet->AppealableEvent(), bonus);
+
+    fSheet->AddAppealEvent(T1, T1, rulingAccepted);
+
+    const QString replay = QStringLiteral("Manage %1 %2 2").arg(int(meRulingOnBonus)).arg(T1);
+    QCOMPARE(engine.calls, rulings + QStringList({"Remove", "Reseat", "Update", replay}));
+    QCOMPARE(fSheet->GetTotalEvents(), bonus + 2); // the appeal and the replayed bonus
+    QCOMPARE(fSheet->LastEvent().GetSeatedTQ().GetTotalPairs(), teams - 1);
+    QCOMPARE(scores(), after);
+    QCOMPARE(int(fSheet->GetQuizzerAttempted(T2, 2)), 0); // a bonus, not a jump
+    QCOMPARE(int(fSheet->GetQuizzerAttempted(T1, 2)), 1);
+    SetScoresheetHooks(&fHooks);
+}
+
+// A team bonus is ruled on its own panel: a replay through the jump ruling would hand out
+// another team bonus.
+void tst_ScoresheetScoring::challengedTeamBonusIsReplayedAsATeamBonus()
+{
+    TReplayingHooks engine;
+    SetScoresheetHooks(&engine);
+    MakeSheet(2);
+    Appeal().actionIfAccepted = 1;
+    Answer(T1, 3, asAnswerWasCorrect); // the toss-up: 20
+    fSheet->SetNextMatchEvent(meTeamBonus);
+    Answer(T1, 3, asAnswerWasCorrect); // the team bonus: 40
+
+    fSheet->AddAppealEvent(T2, T2, rulingAccepted);
+
+    const QString replay = QStringLiteral("Manage %1 %2 3").arg(int(meRulingOnTeamBonus)).arg(T1);
+    QCOMPARE(engine.calls, QStringList({"SetRuling 1 2", "Remove", "Reseat", "Update", replay}));
+    QCOMPARE(fSheet->GetTeamScore(T1), 10); // the toss-up stands, the bonus is now an error
+    SetScoresheetHooks(&fHooks);
+}
+
+// A set that allows two teams has no first question for three: a three-team match is refused
+// before it starts, and a sheet asked to score one anyway records nothing that would spoil it.
+void tst_ScoresheetScoring::matchTheRuleSetCannotPlayRecordsNothing()
+{
+    TMatchControlRules& m = fRules->MatchControl();
+    m.SeatingMaxTeamsInMatch = 2;
+    m.FirstQuestion2Teams = 0;
+    m.FirstQuestion3Teams = -1;
+    fRules->SetTotalQuestionTypes(1);
+    Question().actionIfCorrect2Team = Question().actionIfIncorrect2Team = 0;
+    QCOMPARE(fRules->ErrorsInRuleSet(), QString());
+    QCOMPARE(fRules->ErrorsInRuleSetForMatch(2), QString());
+    QVERIFY(!fRules->ErrorsInRuleSetForMatch(3).isEmpty());
+
+    MakeSheet(3);
+    fRules->ResetToBeginningOfMatch(3);
+    const QByteArray before = StreamRecord::Save(*fSheet);
+    QVERIFY_THROWS_EXCEPTION(EPelloraError, Answer(T1, 1, asAnswerWasCorrect));
+    QVERIFY_THROWS_EXCEPTION(EPelloraError, fSheet->AddTimeoutEvent(T2, T2));
+    QVERIFY_THROWS_EXCEPTION(EPelloraError, fSheet->AddQuestionNoAttemptEvent());
+    QCOMPARE(fSheet->GetTotalEvents(), 0);
+    QCOMPARE(StreamRecord::Save(*fSheet), before);
+    TScoresheet reloaded(fFolder->Path());
+    QVERIFY(StreamRecord::Load(reloaded, before));
 }
 
 void tst_ScoresheetScoring::challengeOfAQuestionNobodyAnswered()
