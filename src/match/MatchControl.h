@@ -308,6 +308,7 @@ private:
     qint32 TeamOfListTag(const QWidget* control) const; // the team a list or picture belongs to now
     qint32 TeamVisualIndexOf(const QWidget* control) const;
     void ResetTeamsOfSheet(qint32 teams);
+    bool RuleSetCanPlay(qint32 teams);
     void AddTournamentTeam(qint32 slot, qint32 teamID, const TTourneyTeams& teams, const TTourneyQuizzers& quizzers);
     void StartNextMatchDisplay();
     void ArmTheSeats();

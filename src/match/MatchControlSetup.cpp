@@ -1,6 +1,7 @@
 // Starting a single match, resetting the scoreboard, seating and unseating quizzers, team swaps.
 #include "match/MatchControl.h"
 #include "match/QuizAtAGlance.h"
+#include "platform/Dialogs.h"
 #include "platform/ShaderPanel.h"
 #include "quiz/Rules.h"
 #include "quiz/Scoresheet.h"
@@ -103,8 +104,20 @@ void TMatchControl::ResetTeamsOfSheet(qint32 teams)
     }
 }
 
+// A match the rule set cannot play is refused before anything is recorded.
+bool TMatchControl::RuleSetCanPlay(qint32 teams)
+{
+    const QString errors = gRules->ErrorsInRuleSetForMatch(teams);
+    if (errors.isEmpty())
+        return true;
+    TDialogs::MessageDlg(errors, mtWarning, mbOK);
+    return false;
+}
+
 void TMatchControl::OnClickSingleMatchReset(bool fromButton)
 {
+    if (!RuleSetCanPlay(fpSingleMatchTeamsInMatch ? fpSingleMatchTeamsInMatch->value() : 2))
+        return;
     if (fInitialized && fTournamentMode && gSS->ResumeFileExists()) {
         if (gSSs)
             gSSs->TransferCurrentScoresheetToStoredEvents(fTournamentRound, fTournamentRoom);
@@ -403,6 +416,8 @@ void TMatchControl::PlayTournamentMatch(const TScheduleMatch& match, qint32 roun
                                         TResumeMode resumeMode, const TTourneyTeams& teams,
                                         const TTourneyQuizzers& quizzers)
 {
+    if (!RuleSetCanPlay(std::clamp(match.teams, 1, MAX_TEAMS_SUPPORTED_BY_BOX)))
+        return;
     if (!fTournamentMode)
         gSS->DeleteResumeFile();
     fTournamentMode = true;

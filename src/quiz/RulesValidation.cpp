@@ -180,7 +180,7 @@ QString TRules::ErrorsInRuleSet() const
 QString TRules::ErrorsInRuleSetForMatch(qint32 teams) const
 {
     const qint32 maxTeams = fMatchControl.SeatingMaxTeamsInMatch;
-    if (teams < 2 || teams > maxTeams)
+    if (teams < 1 || teams > maxTeams) // a one-team match plays by the two-team rules
         return kTooManyTeams.arg(maxTeams).arg(teams);
     return ErrorsInRuleSet();
 }

@@ -619,7 +619,8 @@ void tst_Rules::errorsInRuleSetForMatch_data()
     QTest::newRow("three-team set, four teams") << 3 << true << 4 << tooMany.arg(3).arg(4);
     QTest::newRow("four-team set, three teams") << 4 << true << 3 << QString();
     QTest::newRow("within the limit, the set's own errors") << 3 << false << 2 << FirstMissing(3);
-    QTest::newRow("one team") << 4 << true << 1 << tooMany.arg(4).arg(1);
+    QTest::newRow("one team plays by the two-team rules") << 4 << true << 1 << QString();
+    QTest::newRow("no team") << 4 << true << 0 << tooMany.arg(4).arg(0);
 }
 
 void tst_Rules::errorsInRuleSetForMatch()

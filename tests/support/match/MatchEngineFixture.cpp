@@ -1,4 +1,5 @@
 #include "MatchEngineFixture.h"
+#include "ScriptedDialogs.h"
 #include "TempProgramFolder.h"
 #include "match/MatchControl.h"
 #include "quiz/Rules.h"
@@ -15,7 +16,8 @@ namespace {
 const std::array<TColor, MAX_TEAMS_SUPPORTED_BY_BOX> TEAM_COLORS = {0x0000E0, 0xE00000, 0x00A000, 0x0080FF};
 }
 
-TMatchEngineFixture::TMatchEngineFixture(const QString& ruleSet) : fFolder(std::make_unique<TTempProgramFolder>())
+TMatchEngineFixture::TMatchEngineFixture(const QString& ruleSet)
+    : fFolder(std::make_unique<TTempProgramFolder>()), fDialogs(std::make_unique<TScriptedDialogs>())
 {
     const QString assets = QCoreApplication::applicationDirPath() + "/Rules/";
     QFile file(assets + ruleSet + ".rules");

@@ -17,6 +17,7 @@ class TAllSeats;
 class TSeatImages;
 class TTempProgramFolder;
 class TJumpseatInterface;
+class TScriptedDialogs;
 
 // The match engine on a real scoreboard page, with a rule set from the shipped ones, the current
 // scoresheet, the stored scoresheets and the seat model installed as the program's globals, and
@@ -31,12 +32,14 @@ public:
     TScoreboardPage& Page() { return fPage; }
     QWidget& Window() { return *fWindow; }
     TTempProgramFolder& Folder() { return *fFolder; }
+    TScriptedDialogs& Dialogs() { return *fDialogs; }
 
     // A single match of the given teams: each entry is a team name followed by its quizzers.
     void StartSingleMatch(const std::vector<QStringList>& teams, int seated = 4, bool seatQuizzers = true);
 
 private:
     std::unique_ptr<TTempProgramFolder> fFolder;
+    std::unique_ptr<TScriptedDialogs> fDialogs;
     std::unique_ptr<TRules> fRules;
     std::unique_ptr<TScoresheet> fSheet;
     std::unique_ptr<TScoresheets> fSheets;
