@@ -209,6 +209,7 @@ void TMainForm::WMRoomSharingChanged(int bracket)
         } else {
             other->UpdateRoomSharingChecks(shares, false);
         }
+        other->GetInfo(*gSchedule->GetDivisions().GetDivisionPtr(b));
     }
     SetBracketNotifications(true);
 }
