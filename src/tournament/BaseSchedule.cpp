@@ -168,7 +168,7 @@ void TBaseSchedule::XMLComboOnChange()
 {
     QComboBox* combo = fCtrl.scheduleXMLCombo;
     if (!combo || combo->currentText().isEmpty()) {
-        Enable(fCtrl.scheduleXMLSaveBtn, false);
+        SetDirtyBit(fDirtyBit); // without a name neither Save nor Export
         return;
     }
     const QString name = combo->currentText();
@@ -303,13 +303,15 @@ void TBaseSchedule::LoadResults(const QString& name, bool fullPath)
     TResultsReader::Read(fullPath ? name : fAppDir + TResultsReader::RelativeName(name), fMatches);
 }
 
+// The buttons follow the name as well as the flag, so they are set again on every call: a name
+// typed after the old one was cleared must offer Save although the flag stayed set. Export
+// copies the saved file, so it is offered only for a named schedule without unsaved changes.
 void TBaseSchedule::SetDirtyBit(bool value)
 {
-    if (value == fDirtyBit)
-        return;
     fDirtyBit = value;
     const bool named = fCtrl.scheduleXMLCombo && !fCtrl.scheduleXMLCombo->currentText().isEmpty();
     Enable(fCtrl.scheduleXMLSaveBtn, value && named);
+    Enable(fCtrl.scheduleXMLExportBtn, !value && named);
 }
 
 void TBaseSchedule::FillPlayersCombo(int index, const QString& name)
