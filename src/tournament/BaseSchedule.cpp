@@ -208,9 +208,12 @@ void TBaseSchedule::FillParticipantLists()
         for (int i = 1; i <= fTeams.GetTotal(); ++i)
             fCtrl.teamList->addItem(fTeams.GetTeam(i).fName);
     if (fCtrl.quizzerList)
-        for (int i = 1; i <= fQuizzers.GetTotal(); ++i)
-            fCtrl.quizzerList->addItem(fQuizzers.GetQuizzer(i).fLN + QStringLiteral(", ") +
-                                       fQuizzers.GetQuizzer(i).fFN);
+        for (int i = 1; i <= fQuizzers.GetTotal(); ++i) {
+            const TTourneyQuizzer& quizzer = fQuizzers.GetQuizzer(i);
+            auto* item = new QListWidgetItem(quizzer.fLN + QStringLiteral(", ") + quizzer.fFN);
+            item->setData(Qt::UserRole, quizzer.fID); // the participants page finds its record by it
+            fCtrl.quizzerList->addItem(item);
+        }
 }
 
 void TBaseSchedule::SaveToXML(const QString& name, const QTableWidget* grid)

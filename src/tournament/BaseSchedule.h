@@ -245,10 +245,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override; // Enter in the participant inputs
     void BindParticipantControls();
     void ShowLoadedParticipants(); // selects and shows the first entries after a load
-    // Church and team entries carry their record's identifier, so that a name holding "(" or
-    // "[" still finds its record; an entry without one is found by its stripped text.
+    // Church, team and quizzer entries carry their record's identifier, so that a name holding
+    // "(" or "[", or a name two records share, still finds its own record; an entry without one
+    // is found by its (stripped) text.
     int ChurchSlotOfEntry(const QListWidgetItem* entry) const;
     int TeamSlotOfEntry(const QListWidgetItem* entry) const;
+    int QuizzerSlotOfEntry(const QListWidgetItem* entry) const;
+    // False, with the message of New, when a record other than the one in ownSlot (-1: none)
+    // already has the name or, for teams, the abbreviation.
+    bool TeamIsUnique(const QString& name, const QString& abbreviation, int ownSlot) const;
+    bool QuizzerIsUnique(const QString& first, const QString& last, int ownSlot) const;
     void TagEntries(QListWidget* list, bool teams);
     // ---- end of the participants editor ----
 
