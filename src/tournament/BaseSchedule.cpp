@@ -135,6 +135,7 @@ void TBaseSchedule::ClearEditor()
 void TBaseSchedule::ClearSchedule()
 {
     ClearModel();
+    fScheduleName.clear();
     SetDirtyBit(false);
     fMatchRound = 1;
     fMatchRoom = 1;
@@ -189,6 +190,7 @@ void TBaseSchedule::LoadListedSchedule(const QString& name)
     const TScheduleFileContent content = TScheduleFile::Read(fileName, fCurrentYear);
     ClearSchedule();
     ReadIntoModel(content, fCtrl.matchTimesGrid);
+    fScheduleName = name;
     FillOutMatchTimesGrid();
     SetValue(fCtrl.roundsSpin, fMatches.GetRounds());
     SetValue(fCtrl.roomsSpin, std::max(fMatches.GetRooms(), qint32(1)));
@@ -231,6 +233,7 @@ void TBaseSchedule::SaveToXML(const QString& name, const QTableWidget* grid)
     QDir(fAppDir).mkpath(QStringLiteral("Schedules"));
     if (!TScheduleFile::Write(TScheduleFile::FileName(fAppDir, name), source))
         throw EPelloraError(QStringLiteral("Can't save ") + TScheduleFile::RelativeName(name));
+    fScheduleName = name;
 }
 
 void TBaseSchedule::LoadFromXML(const QString& name, QTableWidget* grid)
@@ -247,6 +250,7 @@ void TBaseSchedule::LoadFromXML(const QString& name, QTableWidget* grid)
         for (int round = 1; round <= MAX_TIMED_ROUNDS; ++round)
             SetGridRoundTime(grid, round, TRoundTime());
     ReadIntoModel(content, grid);
+    fScheduleName = name;
 }
 
 void TBaseSchedule::ReadIntoModel(const TScheduleFileContent& content, QTableWidget* grid)

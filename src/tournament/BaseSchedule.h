@@ -135,6 +135,8 @@ public:
     qint32 GetMatchRoom() const { return fMatchRoom; }
     qint32 GetCurrentYear() const { return fCurrentYear; }
     bool IsLoading() const { return fLoading; }
+    // The schedule file the model was last read from or saved to; empty for a cleared schedule.
+    const QString& GetScheduleName() const { return fScheduleName; }
     const QString& GetAppDir() const { return fAppDir; }
 
     // The hooks, in slot order; each program's schedule overrides those it needs.
@@ -276,6 +278,7 @@ protected:
     qint32 fMatchRoom = 1;
     qint32 fCurrentYear = 0;
     bool fLoading = false;
+    QString fScheduleName;
     TScheduleControls fCtrl;
     QSpinBox* fCtrlBracketsTotalSpin = nullptr; // the command centre's; set by its schedule
     QSpinBox* fCtrlBracketsRoomsSpin = nullptr;
