@@ -190,7 +190,8 @@ void TMainForm::WMBracketCountChanged(int bracket)
 }
 
 // The divisions that share rooms with bracket see the same partners and the same room count;
-// every other shown division falls back to using all rooms.
+// every other shown division falls back to using all rooms. The pages are changed with their
+// reports off, so each changed page is copied into its division here, or a save would lose it.
 void TMainForm::WMRoomSharingChanged(int bracket)
 {
     if (bracket < 1 || bracket > MAX_TOURNEY_DIVISIONS)
@@ -209,6 +210,7 @@ void TMainForm::WMRoomSharingChanged(int bracket)
         } else {
             other->UpdateRoomSharingChecks(shares, false);
         }
+        other->GetInfo(*gSchedule->GetDivisions().GetDivisionPtr(b));
     }
     SetBracketNotifications(true);
 }
@@ -247,14 +249,15 @@ void TMainForm::ui_AnalyzeResultsClearBTNClick()
     ui_AnalyzeResultsDisplayBTN->setEnabled(false);
 }
 
+// Every room's file can be chosen at once. The filter is written the way the file dialog reads it.
 void TMainForm::ui_AnalyzeResultsRetrieveBTNClick()
 {
-    const QString chosen = TDialogs::GetOpenFileName(
-        QStringLiteral("Retrieve results"), fAppDir + QStringLiteral("data/"),
-        QStringLiteral("Results (*.results.xml)|*.results.xml|XML (*.xml)|*.xml"));
+    const QStringList chosen =
+        TDialogs::GetOpenFileNames(QStringLiteral("Retrieve results"), fAppDir + QStringLiteral("data/"),
+                                   QStringLiteral("Results (*.results.xml);;XML (*.xml)"));
     if (chosen.isEmpty() || !fResultsCollection)
         return;
-    fResultsCollection->ui_AnalyzeResultsRetrieveBTNClick(QStringList{chosen});
+    fResultsCollection->ui_AnalyzeResultsRetrieveBTNClick(chosen);
 }
 
 void TMainForm::ui_AnalyzeResultsAnalyzeBTNClick()

@@ -6,6 +6,7 @@
 #include "tournament/BaseSchedule.h"
 #include "tournament/UsbClass.h"
 #include <QDir>
+#include <QRegularExpression>
 #include <QTimer>
 
 TResultsCollection::TResultsCollection(TUsbClass& flashDrive, TBaseSchedule& schedule, TDriveExchangeHost& host,
@@ -41,55 +42,77 @@ void TResultsCollection::nv_TimerFlashDriveTimer()
     nv_TimerFlashDrive->stop();
     fSecondsLeft = 0;
     const QString schedule = fFlashDrive.ActiveSchedule();
+    QStringList notCopied;
     if (!schedule.isEmpty())
-        CollectFrom(fFlashDrive.DriveLetter() + fFlashDrive.ActiveDirectory() + QLatin1Char('/'), schedule);
-    EjectExchangeDrive();
+        notCopied = CollectFrom(fFlashDrive.DriveLetter() + fFlashDrive.ActiveDirectory() + QLatin1Char('/'), schedule);
+    EjectExchangeDrive(notCopied);
     if (fHost.AutoCalculateScores())
         AutoCalculate(schedule);
+    for (const QString& name : notCopied)
+        fHost.AddStatusLine(QStringLiteral("Not copied to the data folder: ") + name);
 }
 
-void TResultsCollection::CollectFrom(const QString& folder, const QString& schedule)
+QStringList TResultsCollection::CollectFrom(const QString& folder, const QString& schedule)
 {
-    CopyMatching(folder, {schedule + QStringLiteral("*.results*"), QStringLiteral("bug*.zip")});
+    return CopyMatching(folder, {schedule + QStringLiteral("*.results*"), QStringLiteral("bug*.zip")});
 }
 
 // Every room's file is copied over the one collected before, so the data folder holds the
 // newest results. Names listed on the drive reach a path here: only plain names are taken.
-void TResultsCollection::CopyMatching(const QString& folder, const QStringList& patterns)
+// A missing data folder is made, so that a first collection is not lost.
+QStringList TResultsCollection::CopyMatching(const QString& folder, const QStringList& patterns)
 {
-    if (!QDir(DataFolder()).exists())
-        return;
+    QDir().mkpath(DataFolder());
     const QStringList names = QDir(folder).entryList(patterns, QDir::Files, QDir::Name);
+    QStringList notCopied;
     for (const QString& name : names)
-        if (IsSafeFileName(name))
-            CopyFileSafely(folder + name, DataFolder() + name);
+        if (IsSafeFileName(name) && !CopyFileSafely(folder + name, DataFolder() + name))
+            notCopied << name;
+    return notCopied;
 }
 
-void TResultsCollection::EjectExchangeDrive()
+// The drive still goes out when a copy failed: its files stay on it for another collection.
+void TResultsCollection::EjectExchangeDrive(const QStringList& notCopied)
 {
     const TEjectFlashDrive result = fFlashDrive.EjectVolume();
+    const QString outcome = notCopied.isEmpty() ? QStringLiteral("Synchronization complete.")
+                                                : QStringLiteral("Synchronization incomplete. Not copied: ") +
+                                                      notCopied.join(QStringLiteral(", ")) + QLatin1Char('.');
     if (result == efdRemoveSafely || result == efdAutoEject)
-        fHost.ShowSmartMessage(QStringLiteral("Synchronization complete.\r\nYou may now remove your Flash Drive."));
+        fHost.ShowSmartMessage(outcome + QStringLiteral("\r\nYou may now remove your Flash Drive."));
     else
-        fHost.ShowSmartMessage(
-            QStringLiteral("Synchronization complete.\r\nPlease eject your Flash Drive from the system tray."));
+        fHost.ShowSmartMessage(outcome + QStringLiteral("\r\nPlease eject your Flash Drive from the system tray."));
     fHost.PlayEventSound(QStringLiteral("shutter.wav"));
 }
 
+// A schedule's results name its teams and quizzers by their identifiers in that schedule, so
+// they are ranked only while that schedule is open; they wait in the data folder till then.
 void TResultsCollection::AutoCalculate(const QString& schedule)
 {
+    if (!schedule.isEmpty() && schedule != fSchedule.GetScheduleName().trimmed()) {
+        fHost.AddStatusLine(
+            QStringLiteral("The results of %1 were not analysed: open the %1 schedule to analyse them.").arg(schedule));
+        return;
+    }
     fHost.ClearResultsAnalyzer();
     fHost.ClearResultsMemos();
     // Without a schedule on the drive nothing was collected, and "*" would read every file.
-    if (!schedule.isEmpty()) {
-        const QStringList names =
-            QDir(DataFolder()).entryList({schedule + QStringLiteral("*.results.xml")}, QDir::Files, QDir::Name);
-        for (const QString& name : names) {
+    if (!schedule.isEmpty())
+        for (const QString& name : RoomResultsFiles(schedule)) {
             fHost.AddStatusLine(name);
             ReadResultsFile(DataFolder() + name);
         }
-    }
     fHost.AnalyzeAndDisplay();
+}
+
+// The rooms' files are the schedule's name, "-", the room and ".results.xml": a wildcard on the
+// name alone would also take another schedule whose name begins with this one.
+QStringList TResultsCollection::RoomResultsFiles(const QString& schedule) const
+{
+    const QRegularExpression roomFile(QRegularExpression::anchoredPattern(QRegularExpression::escape(schedule) +
+                                                                          QStringLiteral("-\\d{3,}\\.results\\.xml")),
+                                      QRegularExpression::CaseInsensitiveOption);
+    return QDir(DataFolder()).entryList({QStringLiteral("*.results.xml")}, QDir::Files, QDir::Name).filter(roomFile);
 }
 
 // A room's file that cannot be read is named in the Status memo and the others are still read:

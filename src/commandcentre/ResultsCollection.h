@@ -31,10 +31,12 @@ public:
     qint32 SecondsLeft() const { return fSecondsLeft; } // the timer's tag
 
 private:
-    void CollectFrom(const QString& folder, const QString& schedule);
-    void CopyMatching(const QString& folder, const QStringList& patterns);
-    void EjectExchangeDrive();
+    // Both answer the names of the files that could not be copied.
+    QStringList CollectFrom(const QString& folder, const QString& schedule);
+    QStringList CopyMatching(const QString& folder, const QStringList& patterns);
+    void EjectExchangeDrive(const QStringList& notCopied);
     void AutoCalculate(const QString& schedule);
+    QStringList RoomResultsFiles(const QString& schedule) const;
     void ReadResultsFile(const QString& fullPath);
     QString DataFolder() const { return fAppDir + QStringLiteral("data/"); }
 

@@ -46,8 +46,9 @@ void TSchedule::BracketsTotalSpinChange()
         fCtrlBracketsPager->setCurrentIndex(0);
 }
 
-// The page goes, but its teams stay in it and in its division of the model; the other pages
-// offer them as unplaced so that they can be given a shown division.
+// The page goes and its teams become unplaced, in the model as on the pages still shown: left in
+// a division that no longer counts, they would be in no shown list once the schedule is read
+// again. The page lets go of them too, so that a later change does not offer them twice.
 void TSchedule::HideBracketPage(int division, qint32 oldTotal)
 {
     const int page = division - 1;
@@ -69,6 +70,13 @@ void TSchedule::HideBracketPage(int division, qint32 oldTotal)
         if (Frame(other))
             for (const QString& team : teams)
                 Frame(other)->AddTeam(team);
+    for (const QString& team : teams)
+        fTeams.SetDivisionFromName(-1, team);
+    if (!teams.isEmpty()) {
+        Frame(division)->ClearTeamLists();
+        Frame(division)->UpdateAvailableTeamsCount();
+        Frame(division)->UpdateTeamsInBracketCount();
+    }
 }
 
 void TSchedule::ShowBracketPage(int division, qint32 oldTotal)

@@ -81,6 +81,10 @@ TDialogAnswer ShowInteractive(const TDialogRequest& r)
         const QString f = QFileDialog::getOpenFileName(gParent, r.caption, r.text, r.defaultText);
         return {f.isEmpty() ? mrCancel : mrOk, f};
     }
+    case dkOpenFiles: {
+        const QStringList f = QFileDialog::getOpenFileNames(gParent, r.caption, r.text, r.defaultText);
+        return {f.isEmpty() ? mrCancel : mrOk, f.join(QLatin1Char('\n'))};
+    }
     case dkSaveFile: {
         const QString f = QFileDialog::getSaveFileName(gParent, r.caption, r.text, r.defaultText);
         return {f.isEmpty() ? mrCancel : mrOk, f};
@@ -143,6 +147,12 @@ QString TDialogs::GetOpenFileName(const QString& caption, const QString& folder,
 {
     const TDialogAnswer a = Ask({dkOpenFile, caption, folder, mtCustom, mbOK | mbCancel, filter});
     return a.result == mrOk ? a.text : QString();
+}
+
+QStringList TDialogs::GetOpenFileNames(const QString& caption, const QString& folder, const QString& filter)
+{
+    const TDialogAnswer a = Ask({dkOpenFiles, caption, folder, mtCustom, mbOK | mbCancel, filter});
+    return a.result == mrOk ? a.text.split(QLatin1Char('\n'), Qt::SkipEmptyParts) : QStringList();
 }
 
 QString TDialogs::GetSaveFileName(const QString& caption, const QString& proposed, const QString& filter)

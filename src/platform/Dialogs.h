@@ -37,7 +37,7 @@ enum TModalResult : qint32 {
     mrYesToAll = 10,
 };
 
-enum TDialogKind : quint8 { dkMessage, dkInput, dkOpenFile, dkSaveFile, dkFolder };
+enum TDialogKind : quint8 { dkMessage, dkInput, dkOpenFile, dkSaveFile, dkFolder, dkOpenFiles };
 
 // One modal question as the program asked it.
 struct TDialogRequest
@@ -50,7 +50,8 @@ struct TDialogRequest
     QString defaultText; // input boxes and file dialogs: the proposed value, or the filter
 };
 
-// The answer a scripted answerer gives: a modal result and, for input and file dialogs, the text.
+// The answer a scripted answerer gives: a modal result and, for input and file dialogs, the text
+// (for a choice of several files, their names one to a line).
 struct TDialogAnswer
 {
     qint32 result = mrOk;
@@ -74,6 +75,8 @@ public:
     static bool InputQuery(const QString& caption, const QString& prompt, QString& value);
     // An empty string when the operator cancelled.
     static QString GetOpenFileName(const QString& caption, const QString& folder, const QString& filter);
+    // Several files at once, in the order the dialog gives them; none when cancelled.
+    static QStringList GetOpenFileNames(const QString& caption, const QString& folder, const QString& filter);
     static QString GetSaveFileName(const QString& caption, const QString& proposed, const QString& filter);
     static QString GetExistingDirectory(const QString& caption, const QString& folder);
 

@@ -135,6 +135,7 @@ void TBaseSchedule::ClearEditor()
 void TBaseSchedule::ClearSchedule()
 {
     ClearModel();
+    fScheduleName.clear();
     SetDirtyBit(false);
     fMatchRound = 1;
     fMatchRoom = 1;
@@ -168,7 +169,7 @@ void TBaseSchedule::XMLComboOnChange()
 {
     QComboBox* combo = fCtrl.scheduleXMLCombo;
     if (!combo || combo->currentText().isEmpty()) {
-        Enable(fCtrl.scheduleXMLSaveBtn, false);
+        SetDirtyBit(fDirtyBit); // without a name neither Save nor Export
         return;
     }
     const QString name = combo->currentText();
@@ -189,6 +190,7 @@ void TBaseSchedule::LoadListedSchedule(const QString& name)
     const TScheduleFileContent content = TScheduleFile::Read(fileName, fCurrentYear);
     ClearSchedule();
     ReadIntoModel(content, fCtrl.matchTimesGrid);
+    fScheduleName = name;
     FillOutMatchTimesGrid();
     SetValue(fCtrl.roundsSpin, fMatches.GetRounds());
     SetValue(fCtrl.roomsSpin, std::max(fMatches.GetRooms(), qint32(1)));
@@ -208,9 +210,12 @@ void TBaseSchedule::FillParticipantLists()
         for (int i = 1; i <= fTeams.GetTotal(); ++i)
             fCtrl.teamList->addItem(fTeams.GetTeam(i).fName);
     if (fCtrl.quizzerList)
-        for (int i = 1; i <= fQuizzers.GetTotal(); ++i)
-            fCtrl.quizzerList->addItem(fQuizzers.GetQuizzer(i).fLN + QStringLiteral(", ") +
-                                       fQuizzers.GetQuizzer(i).fFN);
+        for (int i = 1; i <= fQuizzers.GetTotal(); ++i) {
+            const TTourneyQuizzer& quizzer = fQuizzers.GetQuizzer(i);
+            auto* item = new QListWidgetItem(quizzer.fLN + QStringLiteral(", ") + quizzer.fFN);
+            item->setData(Qt::UserRole, quizzer.fID); // the participants page finds its record by it
+            fCtrl.quizzerList->addItem(item);
+        }
 }
 
 void TBaseSchedule::SaveToXML(const QString& name, const QTableWidget* grid)
@@ -228,6 +233,7 @@ void TBaseSchedule::SaveToXML(const QString& name, const QTableWidget* grid)
     QDir(fAppDir).mkpath(QStringLiteral("Schedules"));
     if (!TScheduleFile::Write(TScheduleFile::FileName(fAppDir, name), source))
         throw EPelloraError(QStringLiteral("Can't save ") + TScheduleFile::RelativeName(name));
+    fScheduleName = name;
 }
 
 void TBaseSchedule::LoadFromXML(const QString& name, QTableWidget* grid)
@@ -244,6 +250,7 @@ void TBaseSchedule::LoadFromXML(const QString& name, QTableWidget* grid)
         for (int round = 1; round <= MAX_TIMED_ROUNDS; ++round)
             SetGridRoundTime(grid, round, TRoundTime());
     ReadIntoModel(content, grid);
+    fScheduleName = name;
 }
 
 void TBaseSchedule::ReadIntoModel(const TScheduleFileContent& content, QTableWidget* grid)
@@ -303,13 +310,15 @@ void TBaseSchedule::LoadResults(const QString& name, bool fullPath)
     TResultsReader::Read(fullPath ? name : fAppDir + TResultsReader::RelativeName(name), fMatches);
 }
 
+// The buttons follow the name as well as the flag, so they are set again on every call: a name
+// typed after the old one was cleared must offer Save although the flag stayed set. Export
+// copies the saved file, so it is offered only for a named schedule without unsaved changes.
 void TBaseSchedule::SetDirtyBit(bool value)
 {
-    if (value == fDirtyBit)
-        return;
     fDirtyBit = value;
     const bool named = fCtrl.scheduleXMLCombo && !fCtrl.scheduleXMLCombo->currentText().isEmpty();
     Enable(fCtrl.scheduleXMLSaveBtn, value && named);
+    Enable(fCtrl.scheduleXMLExportBtn, !value && named);
 }
 
 void TBaseSchedule::FillPlayersCombo(int index, const QString& name)

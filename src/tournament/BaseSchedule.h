@@ -135,6 +135,8 @@ public:
     qint32 GetMatchRoom() const { return fMatchRoom; }
     qint32 GetCurrentYear() const { return fCurrentYear; }
     bool IsLoading() const { return fLoading; }
+    // The schedule file the model was last read from or saved to; empty for a cleared schedule.
+    const QString& GetScheduleName() const { return fScheduleName; }
     const QString& GetAppDir() const { return fAppDir; }
 
     // The hooks, in slot order; each program's schedule overrides those it needs.
@@ -245,10 +247,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override; // Enter in the participant inputs
     void BindParticipantControls();
     void ShowLoadedParticipants(); // selects and shows the first entries after a load
-    // Church and team entries carry their record's identifier, so that a name holding "(" or
-    // "[" still finds its record; an entry without one is found by its stripped text.
+    // Church, team and quizzer entries carry their record's identifier, so that a name holding
+    // "(" or "[", or a name two records share, still finds its own record; an entry without one
+    // is found by its (stripped) text.
     int ChurchSlotOfEntry(const QListWidgetItem* entry) const;
     int TeamSlotOfEntry(const QListWidgetItem* entry) const;
+    int QuizzerSlotOfEntry(const QListWidgetItem* entry) const;
+    // False, with the message of New, when a record other than the one in ownSlot (-1: none)
+    // already has the name or, for teams, the abbreviation.
+    bool TeamIsUnique(const QString& name, const QString& abbreviation, int ownSlot) const;
+    bool QuizzerIsUnique(const QString& first, const QString& last, int ownSlot) const;
     void TagEntries(QListWidget* list, bool teams);
     // ---- end of the participants editor ----
 
@@ -270,6 +278,7 @@ protected:
     qint32 fMatchRoom = 1;
     qint32 fCurrentYear = 0;
     bool fLoading = false;
+    QString fScheduleName;
     TScheduleControls fCtrl;
     QSpinBox* fCtrlBracketsTotalSpin = nullptr; // the command centre's; set by its schedule
     QSpinBox* fCtrlBracketsRoomsSpin = nullptr;

@@ -249,10 +249,11 @@ void TBaseSchedule::ShowRoundsForRoom()
     EnableMatchButtons();
 }
 
+// Every identifier counts: identifiers grow past 255 in a long-kept schedule.
 bool TBaseSchedule::TeamInRound(qint32 teamID, int round) const
 {
-    if (teamID < 0 || teamID > 255 || round < 1 || round > MAX_SCHEDULE_ROUNDS)
-        return false; // identifiers are compared as a set of 0..255
+    if (teamID < 0 || round < 1 || round > MAX_SCHEDULE_ROUNDS)
+        return false;
     for (int room = 1; room <= std::min(fMatches.GetRooms(), qint32(MAX_SCHEDULE_ROOMS)); ++room) {
         const TScheduleMatch& match = fMatches.GetMatch(round, room);
         for (int k = 1; k <= MAX_TEAMS_IN_SCHEDULE_MATCH; ++k)
@@ -342,8 +343,16 @@ void TBaseSchedule::MatchesListDragDrop(QObject* source)
         TDialogs::MessageDlg(QStringLiteral("Match already has enough teams."), mtInformation, mbOK);
         return;
     }
+    // The assign list offers the teams free in the row it was filled for, and a drop may land
+    // on another row: a team cannot play against itself.
+    const qint32 id = fTeams.GetTeam(slot).fID;
+    if (std::find(match.teamID.begin(), match.teamID.end(), id) != match.teamID.end()) {
+        TDialogs::MessageDlg(QStringLiteral("Team \"%1\" is already in this match.").arg(fTeams.GetTeam(slot).fName),
+                             mtInformation, mbOK);
+        return;
+    }
     ++match.teams;
-    match.teamID[match.teams] = fTeams.GetTeam(slot).fID;
+    match.teamID[match.teams] = id;
     const bool full = match.teams >= perMatch;
     const int rounds = fCtrl.roundsSpin ? fCtrl.roundsSpin->value() : fMatches.GetRounds();
     ShowRoundsForRoom();

@@ -62,6 +62,13 @@ void AddAndSelect(QListWidget* list, const QString& text, qint32 id = -1)
     list->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
 }
 
+void AddEntry(QListWidget* list, const QString& text, qint32 id)
+{
+    auto* item = new QListWidgetItem(text);
+    item->setData(kIDRole, id);
+    list->addItem(item);
+}
+
 void SelectRow(QListWidget* list, int row)
 {
     if (row >= 0 && row < list->count())
@@ -222,6 +229,47 @@ int TBaseSchedule::ChurchSlotOfEntry(const QListWidgetItem* entry) const
     return -1;
 }
 
+int TBaseSchedule::QuizzerSlotOfEntry(const QListWidgetItem* entry) const
+{
+    if (!entry)
+        return -1;
+    const QVariant id = entry->data(kIDRole);
+    if (!id.isValid())
+        return GetIndexOfQuizzer(entry->text());
+    for (int i = 1; i <= fQuizzers.GetTotal(); ++i)
+        if (fQuizzers.GetQuizzer(i).fID == id.toInt())
+            return i;
+    return -1;
+}
+
+// Generation and the division pages know teams by name, so two teams of one name would
+// become one; the abbreviation stands for the team in the printed schedule.
+bool TBaseSchedule::TeamIsUnique(const QString& name, const QString& abbreviation, int ownSlot) const
+{
+    for (int i = 1; i <= fTeams.GetTotal(); ++i)
+        if (i != ownSlot && fTeams.GetTeam(i).fName == name) {
+            Inform(QStringLiteral("Team \"%1\" already exists.").arg(name));
+            return false;
+        }
+    for (int i = 1; i <= fTeams.GetTotal(); ++i)
+        if (i != ownSlot && fTeams.GetTeam(i).fTeamAbbreviation == abbreviation) {
+            Inform(QStringLiteral("Team abbreviation \"%1\" already exists.").arg(abbreviation));
+            return false;
+        }
+    return true;
+}
+
+bool TBaseSchedule::QuizzerIsUnique(const QString& first, const QString& last, int ownSlot) const
+{
+    const QString listText = last + QStringLiteral(", ") + first;
+    for (int i = 1; i <= fQuizzers.GetTotal(); ++i)
+        if (i != ownSlot && GetFormattedQuizzerName(i) == listText) {
+            Inform(QStringLiteral("Quizzer \"%1 %2\" already exists.").arg(first, last));
+            return false;
+        }
+    return true;
+}
+
 int TBaseSchedule::TeamSlotOfEntry(const QListWidgetItem* entry) const
 {
     if (!entry)
@@ -266,7 +314,7 @@ TTourneyTeam& TBaseSchedule::GetSelectedTeam()
 
 TTourneyQuizzer& TBaseSchedule::GetSelectedQuizzer()
 {
-    const int slot = GetIndexOfQuizzer(CurrentText(fCtrl.quizzerList));
+    const int slot = fCtrl.quizzerList ? QuizzerSlotOfEntry(fCtrl.quizzerList->currentItem()) : -1;
     if (slot < 0)
         throw EPelloraError("Invalid \"Selected Quizzer\" index.");
     return *fQuizzers.GetQuizzerPtr(slot);
@@ -539,7 +587,7 @@ void TBaseSchedule::ShowSelectedTeam(const QString& entry)
         if (team)
             for (int i = 1; i <= fQuizzers.GetTotal(); ++i)
                 if (fQuizzers.GetQuizzer(i).fTeamID == team->fID)
-                    members->addItem(GetFormattedQuizzerName(i));
+                    AddEntry(members, GetFormattedQuizzerName(i), fQuizzers.GetQuizzer(i).fID);
     }
     Enable(fCtrl.teamDeleteBtn, true);
 }
@@ -548,15 +596,8 @@ void TBaseSchedule::NewTeamClick()
 {
     const QString name = Text(fCtrl.teamNameEdit);
     const QString abbreviation = Text(fCtrl.teamAbbreviationEdit);
-    if (GetTeamNumFromID(name) >= 0) {
-        Inform(QStringLiteral("Team \"%1\" already exists.").arg(name));
+    if (!TeamIsUnique(name, abbreviation, -1))
         return;
-    }
-    for (int i = 1; i <= fTeams.GetTotal(); ++i)
-        if (fTeams.GetTeam(i).fTeamAbbreviation == abbreviation) {
-            Inform(QStringLiteral("Team abbreviation \"%1\" already exists.").arg(abbreviation));
-            return;
-        }
     if (fTeams.IsFull()) {
         Inform(QStringLiteral("A schedule holds at most %1 teams; no more can be added.").arg(MAX_TOURNEY_TEAMS));
         return;
@@ -589,9 +630,12 @@ void TBaseSchedule::UpdateTeamClick()
         return;
     TTourneyTeam& team = GetSelectedTeam();
     const QString name = Text(fCtrl.teamNameEdit);
+    const QString abbreviation = Text(fCtrl.teamAbbreviationEdit);
+    if (!TeamIsUnique(name, abbreviation, TeamSlotOfEntry(fCtrl.teamList->currentItem())))
+        return;
     UpdateTeamInBrackets(team.fName, name);
     team.fName = name;
-    team.fTeamAbbreviation = Text(fCtrl.teamAbbreviationEdit);
+    team.fTeamAbbreviation = abbreviation;
     fCtrl.teamList->currentItem()->setText(name);
     PlaySound(ssUpdate);
     SetDirtyBit(true);
@@ -682,7 +726,10 @@ void TBaseSchedule::QuizzerListOnClick()
 void TBaseSchedule::ShowSelectedQuizzer(const QString& text)
 {
     const TShowing showing(fShowing);
-    const int slot = text.isEmpty() ? -1 : GetIndexOfQuizzer(text);
+    const QListWidgetItem* current = fCtrl.quizzerList ? fCtrl.quizzerList->currentItem() : nullptr;
+    const int slot = text.isEmpty()                       ? -1
+                     : current && current->text() == text ? QuizzerSlotOfEntry(current)
+                                                          : GetIndexOfQuizzer(text);
     const TTourneyQuizzer* quizzer = slot < 0 ? nullptr : &fQuizzers.GetQuizzer(slot);
     if (fCtrl.quizzerFirstName)
         fCtrl.quizzerFirstName->setText(quizzer ? quizzer->fFN : QString());
@@ -709,10 +756,8 @@ void TBaseSchedule::NewQuizzerClick()
     const QString first = Text(fCtrl.quizzerFirstName);
     const QString last = Text(fCtrl.quizzerLastName);
     const QString listText = last + QStringLiteral(", ") + first;
-    if (GetIndexOfQuizzer(listText) >= 0) {
-        Inform(QStringLiteral("Quizzer \"%1 %2\" already exists.").arg(first, last));
+    if (!QuizzerIsUnique(first, last, -1))
         return;
-    }
     if (fQuizzers.IsFull()) {
         Inform(QStringLiteral("A schedule holds at most %1 quizzers; no more can be added.").arg(MAX_TOURNEY_QUIZZERS));
         return;
@@ -732,7 +777,7 @@ void TBaseSchedule::NewQuizzerClick()
         combo->addItem(church);
     }
     if (fCtrl.quizzerList)
-        AddAndSelect(fCtrl.quizzerList, listText);
+        AddAndSelect(fCtrl.quizzerList, listText, quizzer.fID);
     Enable(fCtrl.quizzerDeleteBtn, true);
     if (fCtrl.quizzerFirstName) {
         fCtrl.quizzerFirstName->setFocus();
@@ -750,6 +795,9 @@ void TBaseSchedule::UpdateQuizzerClick()
     if (!HasSelection(fCtrl.quizzerList))
         return;
     TTourneyQuizzer& quizzer = GetSelectedQuizzer();
+    if (!QuizzerIsUnique(Text(fCtrl.quizzerFirstName), Text(fCtrl.quizzerLastName),
+                         QuizzerSlotOfEntry(fCtrl.quizzerList->currentItem())))
+        return;
     quizzer.fFN = Text(fCtrl.quizzerFirstName);
     quizzer.fLN = Text(fCtrl.quizzerLastName);
     quizzer.fMale = fCtrl.quizzerMaleRadio ? fCtrl.quizzerMaleRadio->isChecked() : quizzer.fMale;
@@ -768,7 +816,7 @@ void TBaseSchedule::DeleteQuizzerClick()
     QListWidget* list = fCtrl.quizzerList;
     if (!HasSelection(list))
         return;
-    const int slot = GetIndexOfQuizzer(CurrentText(list));
+    const int slot = QuizzerSlotOfEntry(list->currentItem());
     if (slot >= 0)
         fQuizzers.Delete(slot);
     delete list->takeItem(list->currentRow());
@@ -803,7 +851,7 @@ void TBaseSchedule::UpdateQuizzerList()
         const TTourneyQuizzer& quizzer = fQuizzers.GetQuizzer(i);
         if ((onlyNonPlaced && quizzer.fTeamID != -1) || (byChurch && quizzer.fChurchID != churchID))
             continue;
-        list->addItem(GetFormattedQuizzerName(i));
+        AddEntry(list, GetFormattedQuizzerName(i), quizzer.fID);
     }
     SelectRow(list, remembered >= 0 && remembered < list->count() ? remembered : 0);
     UpdateListHeaders();
@@ -813,7 +861,7 @@ bool TBaseSchedule::QuizzerListMouseDown() const
 {
     if (!HasSelection(fCtrl.quizzerList))
         return false;
-    const int slot = GetIndexOfQuizzer(CurrentText(fCtrl.quizzerList));
+    const int slot = QuizzerSlotOfEntry(fCtrl.quizzerList->currentItem());
     return slot >= 0 && fQuizzers.GetQuizzer(slot).fTeamID == -1;
 }
 
@@ -840,10 +888,10 @@ void TBaseSchedule::QuizzersOnTeamListDragDrop(QObject* source)
     const qint32 teamID = GetSelectedTeam().fID;
     for (int row = 0; row < fCtrl.quizzerList->count(); ++row) {
         const QListWidgetItem* item = fCtrl.quizzerList->item(row);
-        const int slot = item->isSelected() ? GetIndexOfQuizzer(item->text()) : -1;
+        const int slot = item->isSelected() ? QuizzerSlotOfEntry(item) : -1;
         if (slot < 0)
             continue;
-        fCtrl.quizzersOnTeamList->addItem(item->text());
+        AddEntry(fCtrl.quizzersOnTeamList, item->text(), fQuizzers.GetQuizzer(slot).fID);
         fQuizzers.GetQuizzerPtr(slot)->fTeamID = teamID;
     }
     UpdateQuizzerList();
@@ -859,7 +907,7 @@ void TBaseSchedule::QuizzerListDragDrop(QObject* source)
     for (int row = members->count() - 1; row >= 0; --row) {
         if (!members->item(row)->isSelected())
             continue;
-        const int slot = GetIndexOfQuizzer(members->item(row)->text());
+        const int slot = QuizzerSlotOfEntry(members->item(row));
         if (slot >= 0)
             fQuizzers.GetQuizzerPtr(slot)->fTeamID = -1;
         delete members->takeItem(row);

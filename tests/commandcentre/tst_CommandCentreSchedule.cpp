@@ -272,9 +272,13 @@ void tst_CommandCentreSchedule::loweringBracketsOffersHiddenTeams()
     QCOMPARE(f.F(1).fShares, QStringList({"DIVISION 2"}));
     QCOMPARE(f.F(1).fChecks, QList<bool>({false}));
     QCOMPARE(f.F(2).fShares, QStringList({"DIVISION 1"}));
-    // The hidden page keeps its teams, and so does its division in the model.
-    QCOMPARE(f.F(3).fTeams, QStringList({"T1", "T2"}));
-    QCOMPARE(f.schedule->GetTeams().GetDivisionFromID(1), 3);
+    // The hidden page's teams are unplaced in the model too; the page lets go of them, so that
+    // lowering the count again does not offer them twice.
+    QCOMPARE(f.F(3).fTeams, QStringList());
+    QCOMPARE(f.schedule->GetTeams().GetDivisionFromID(1), -1);
+    QCOMPARE(f.schedule->GetTeams().GetDivisionFromID(2), -1);
+    f.brackets->setValue(1);
+    QCOMPARE(f.F(1).fUnplaced, QStringList({"T1", "T2"}));
 
     // Shown again, the page starts afresh as a new division.
     f.brackets->setValue(3);

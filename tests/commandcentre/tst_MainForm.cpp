@@ -3,9 +3,11 @@
 #include "commandcentre/BracketFrm.h"
 #include "commandcentre/MainForm.h"
 #include "commandcentre/ResultsAnalyzer.h"
+#include "commandcentre/ResultsCollection.h"
 #include "commandcentre/Schedule.h"
 #include "common/IniFile.h"
 #include "platform/FolderDriveProvider.h"
+#include "platform/PopupMessage.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -16,8 +18,9 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
-#include <QSet>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -36,6 +39,36 @@ QList<bool> Checks(const QListWidget* list)
 void Check(QListWidget* list, int row, bool checked)
 {
     list->item(row)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+const QByteArray kDeclaration = "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n";
+
+// A room's results file with one match and the first team's score.
+QByteArray RoomResults(int round, int room, int team, int score)
+{
+    return kDeclaration + QStringLiteral("<members><results><match round=\"%1\" room=\"%2\">"
+                                         "<team id=\"%3\" score=\"%4\" place=\"1\"/></match></results></members>")
+                              .arg(round)
+                              .arg(room)
+                              .arg(team)
+                              .arg(score)
+                              .toLatin1();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QStringList Texts(const QListWidget* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
 }
 
 qint32 MatchesInTable()
@@ -66,9 +99,29 @@ private slots:
     void quizzersAreDroppedOntoTheSelectedTeam();
     void generateRefusesDivisionsThatCannotPlay_data();
     void generateRefusesDivisionsThatCannotPlay();
+    void roomSharingSurvivesSaveAndReload();
+    void returningDriveReportsWhatWasCopied_data();
+    void returningDriveReportsWhatWasCopied();
+    void autoCalculateRanksOnlyTheDrivesSchedule_data();
+    void autoCalculateRanksOnlyTheDrivesSchedule();
+    void updateRefusesAnotherTeamsNameOrAbbreviation_data();
+    void updateRefusesAnotherTeamsNameOrAbbreviation();
+    void updateRefusesAnotherQuizzersName();
+    void quizzersWithTheSameNameAreTheirOwnRecords();
+    void exportFollowsTheSavedState();
+    void dropRefusesATeamAlreadyInTheMatch();
+    void teamsWithHighIdentifiersAreFoundInTheirRound();
+    void retrieveReadsSeveralFiles();
+    void hiddenDivisionsTeamsStayReachable();
 
 private:
     void Open();
+    void SaveAs(const QString& name);
+    void Reopen();
+    QString ReturningDrive(const QString& schedule);
+    void Collect(const QString& root);
+    void AddQuizzer(const QString& first, const QString& last, const QString& church);
+    void SelectEntry(QListWidget* list, const QString& text);
     void AddTeams(const QStringList& names);
     void PlaceTeams(int bracket, int count);
 
@@ -76,6 +129,7 @@ private:
     std::unique_ptr<TScriptedDialogs> fDialogs;
     std::unique_ptr<TFolderDriveProvider> fDrives;
     std::unique_ptr<TMainForm> fForm;
+    std::unique_ptr<QTemporaryDir> fDriveRoots;
 };
 
 void tst_MainForm::init()
@@ -88,6 +142,7 @@ void tst_MainForm::cleanup()
 {
     fForm.reset();
     fDrives.reset();
+    fDriveRoots.reset();
     fDialogs.reset();
     fFolder.reset();
 }
@@ -97,6 +152,53 @@ void tst_MainForm::Open()
     fForm.reset();
     fDrives = std::make_unique<TFolderDriveProvider>();
     fForm = std::make_unique<TMainForm>(nullptr, fDrives.get(), 0);
+}
+
+void tst_MainForm::SaveAs(const QString& name)
+{
+    fForm->ui_ManageScheduleScheduleCombo->setEditText(name);
+    fForm->ui_ManageScheduleSaveBTN->click();
+}
+
+// The window is closed, which keeps the open schedule as the one to load, and opened again.
+void tst_MainForm::Reopen()
+{
+    fForm->close();
+    Open();
+}
+
+// A drive the rooms bring back: the control file and the schedule's folder with its file.
+QString tst_MainForm::ReturningDrive(const QString& schedule)
+{
+    fDriveRoots = std::make_unique<QTemporaryDir>();
+    const QString root = fDriveRoots->filePath("usb") + QLatin1Char('/');
+    WriteFile(root + "pl_control.ini",
+              ("[CONTROL]\r\nActiveDirectory=" + schedule + "\r\nActiveSchedule=" + schedule + "\r\n").toLatin1());
+    WriteFile(root + schedule + "/" + schedule + ".schedule.xml", "<schedule/>");
+    return root;
+}
+
+void tst_MainForm::Collect(const QString& root)
+{
+    fForm->ui_ManageScheduleAutoTransferFromFlashdriveCB->setChecked(true);
+    fDrives->Insert(root);
+    fForm->ResultsCollection()->nv_TimerFlashDriveTimer();
+}
+
+void tst_MainForm::AddQuizzer(const QString& first, const QString& last, const QString& church)
+{
+    fForm->ui_QuizzerFirstNameEdit->setText(first);
+    fForm->ui_QuizzerLastNameEdit->setText(last);
+    fForm->ui_QuizzerChurchCombo->setCurrentIndex(fForm->ui_QuizzerChurchCombo->findText(church));
+    fForm->ui_QuizzerNewBTN->click();
+}
+
+void tst_MainForm::SelectEntry(QListWidget* list, const QString& text)
+{
+    QListWidgetItem* item = list->findItems(text, Qt::MatchExactly).value(0);
+    QVERIFY2(item, qPrintable(text));
+    list->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
+    emit list->itemClicked(item);
 }
 
 void tst_MainForm::AddTeams(const QStringList& names)
@@ -348,6 +450,307 @@ void tst_MainForm::generateRefusesDivisionsThatCannotPlay()
     QCOMPARE(fDialogs->Requests().first().caption, "Information");
     QCOMPARE(MatchesInTable(), 0);
     QVERIFY(!Tessarine::gSchedule->GetDirtyBit());
+}
+
+// Bracket 1 shares four rooms with bracket 3: the partner's page and its division keep the
+// sharing through a save and a reload.
+void tst_MainForm::roomSharingSurvivesSaveAndReload()
+{
+    Open();
+    fForm->ui_ScheduleTotalRoomsSpin->setValue(6);
+    fForm->ui_ScheduleTotalBracketsSpin->setValue(3);
+    fForm->UpdateAllRoomSharing();
+    TBracketFrm* one = fForm->Bracket(1);
+    one->shareSubsetOfRooms->click();
+    one->shareSubsetOfRoomsSpin->setValue(4);
+    Check(one->shareSubsetOfRoomsList, 1, true); // entries: 2, 3
+    SaveAs("Regional");
+    Reopen();
+    QCOMPARE(fForm->ActiveScheduleName(), "Regional");
+    QVERIFY(!Tessarine::gSchedule->GetDirtyBit());
+    QVERIFY(fForm->ui_ManageScheduleScheduleExportBTN->isEnabled()); // read as it was saved
+
+    TBracketFrm* three = fForm->Bracket(3);
+    QVERIFY(three->SharesSubsetOfRooms());
+    QCOMPARE(three->GetSharedRooms(), 4);
+    QCOMPARE(Checks(three->shareSubsetOfRoomsList), (QList<bool>{true, false}));
+    const TTourneyDivision& division = Tessarine::gSchedule->GetDivisions().GetDivision(3);
+    QVERIFY(!division.fUseAllRooms);
+    QCOMPARE(division.fShareRooms, 4);
+    QCOMPARE(division.GetTotalSharing(), 1);
+    QCOMPARE(division.GetDivisionToShare(1), 1);
+    QVERIFY(fForm->Bracket(1)->IsRoomSharedWithBracket(3));
+}
+
+void tst_MainForm::returningDriveReportsWhatWasCopied_data()
+{
+    QTest::addColumn<bool>("dataIsAFile");
+    QTest::addRow("no data folder") << false;
+    QTest::addRow("data folder cannot be made") << true;
+}
+
+// The data folder is made when it is missing; what still cannot be copied is named.
+void tst_MainForm::returningDriveReportsWhatWasCopied()
+{
+    QFETCH(bool, dataIsAFile);
+    QVERIFY(QDir(fFolder->File("data")).removeRecursively());
+    if (dataIsAFile)
+        fFolder->WriteFile("data", "in the way");
+    Open();
+    const QString root = ReturningDrive("Spring");
+    WriteFile(root + "Spring/Spring-001.results.xml", RoomResults(1, 1, 5, 120));
+    Collect(root);
+
+    const QString message = fForm->ui_SmartMessageBox->text();
+    if (dataIsAFile) {
+        QVERIFY2(!message.startsWith("Synchronization complete."), qPrintable(message));
+        QVERIFY2(message.contains("Spring-001.results.xml"), qPrintable(message));
+    } else {
+        QCOMPARE(message, "Synchronization complete.\r\nYou may now remove your Flash Drive.");
+        QCOMPARE(fFolder->ReadFile("data/Spring-001.results.xml"), RoomResults(1, 1, 5, 120));
+    }
+}
+
+void tst_MainForm::autoCalculateRanksOnlyTheDrivesSchedule_data()
+{
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<qint32>("score");
+    QTest::addRow("the drive's schedule") << "Spring" << 120;
+    QTest::addRow("another schedule") << "Autumn" << 0;
+}
+
+// Results of Spring are read only into Spring, and only Spring's own room files: those of
+// "Spring-Finals", collected earlier, stay out.
+void tst_MainForm::autoCalculateRanksOnlyTheDrivesSchedule()
+{
+    QFETCH(QString, open);
+    QFETCH(qint32, score);
+    Open();
+    SaveAs(open);
+    fFolder->WriteFile("data/Spring-Finals-001.results.xml", RoomResults(2, 1, 6, 50));
+    const QString root = ReturningDrive("Spring");
+    WriteFile(root + "Spring/Spring-001.results.xml", RoomResults(1, 1, 5, 120));
+    fForm->ui_AnalyzeResultsAutoCalculateCB->setChecked(true);
+    Collect(root);
+
+    QCOMPARE(fFolder->ReadFile("data/Spring-001.results.xml"), RoomResults(1, 1, 5, 120));
+    const TScheduleMatches& matches = Tessarine::gSchedule->GetMatches();
+    QCOMPARE(matches.GetMatch(1, 1).teamData[1].score, score);
+    QCOMPARE(matches.GetMatch(2, 1).teamData[1].score, 0);
+    const QString status = fForm->ui_AnalyzeResultsStatusMemo->toPlainText();
+    QVERIFY2(!status.contains("Spring-Finals"), qPrintable(status));
+    QCOMPARE(status.contains("Spring-001.results.xml"), score > 0);
+}
+
+void tst_MainForm::updateRefusesAnotherTeamsNameOrAbbreviation_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("abbreviation");
+    QTest::addColumn<QString>("refusal");
+    QTest::addRow("another's name") << "Alpha"
+                                    << "BRA"
+                                    << "Team \"Alpha\" already exists.";
+    QTest::addRow("another's abbreviation") << "Bravo"
+                                            << "ALP"
+                                            << "Team abbreviation \"ALP\" already exists.";
+    QTest::addRow("own abbreviation") << "Bravo Two"
+                                      << "BRA" << QString();
+    QTest::addRow("own name") << "Bravo"
+                              << "BRV" << QString();
+}
+
+void tst_MainForm::updateRefusesAnotherTeamsNameOrAbbreviation()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, abbreviation);
+    QFETCH(QString, refusal);
+    Open();
+    AddTeams({"Alpha", "Bravo"});
+    SelectEntry(fForm->ui_TeamsListBox, "Bravo [BRA/0]");
+    fForm->ui_TeamsInfoNameEdit->setText(name);
+    fForm->ui_TeamsInfoAbbreviationEdit->setText(abbreviation);
+    fForm->ui_TeamUpdateBTN->click();
+
+    const TTourneyTeam& bravo = Tessarine::gSchedule->GetTeams().GetTeam(2);
+    if (refusal.isEmpty()) {
+        QVERIFY(fDialogs->Requests().isEmpty());
+        QCOMPARE(bravo.fName, name);
+        QCOMPARE(bravo.fTeamAbbreviation, abbreviation);
+        QCOMPARE(fForm->Bracket(1)->UnplacedTeams(), (QStringList{"Alpha", name}));
+        return;
+    }
+    QCOMPARE(fDialogs->Texts(), QStringList{refusal});
+    QCOMPARE(bravo.fName, "Bravo");
+    QCOMPARE(bravo.fTeamAbbreviation, "BRA");
+    QCOMPARE(Texts(fForm->ui_TeamsListBox), (QStringList{"Alpha [ALP/0]", "Bravo [BRA/0]"}));
+    QCOMPARE(fForm->Bracket(1)->UnplacedTeams(), (QStringList{"Alpha", "Bravo"}));
+}
+
+void tst_MainForm::updateRefusesAnotherQuizzersName()
+{
+    Open();
+    fForm->ui_ChurchNameEdit->setText("Grace");
+    fForm->ui_ChurchNewBTN->click();
+    AddQuizzer("Ann", "Lee", "Grace");
+    AddQuizzer("Bob", "Ray", "Grace");
+    SelectEntry(fForm->ui_QuizzersListBox, "Ray, Bob");
+    fForm->ui_QuizzerFirstNameEdit->setText("Ann");
+    fForm->ui_QuizzerLastNameEdit->setText("Lee");
+    fForm->ui_QuizzerUpdateBTN->click();
+    QCOMPARE(fDialogs->Texts(), QStringList{"Quizzer \"Ann Lee\" already exists."});
+    QCOMPARE(Texts(fForm->ui_QuizzersListBox), (QStringList{"Lee, Ann", "Ray, Bob"}));
+    QCOMPARE(Tessarine::gSchedule->GetQuizzers().GetQuizzer(2).fFN, "Bob");
+
+    // The quizzer's own name is no clash.
+    SelectEntry(fForm->ui_QuizzersListBox, "Ray, Bob");
+    fForm->ui_QuizzerFemaleRB->setChecked(true);
+    fForm->ui_QuizzerUpdateBTN->click();
+    QCOMPARE(fDialogs->Requests().size(), 1);
+    QVERIFY(!Tessarine::gSchedule->GetQuizzers().GetQuizzer(2).fMale);
+}
+
+// Two quizzers of one name, as a schedule file may hold them: each entry shows and changes its
+// own record.
+void tst_MainForm::quizzersWithTheSameNameAreTheirOwnRecords()
+{
+    fFolder->WriteFile("Schedules/Twins.schedule.xml",
+                       kDeclaration +
+                           "<members><churches><church id=\"1\">Grace</church><church id=\"2\">Hope</church></churches>"
+                           "<teams/><quizzers>"
+                           "<quizzer id=\"1\"><teamID>-1</teamID><churchID>1</churchID><firstname>Ann</firstname>"
+                           "<lastname>Lee</lastname><gender>F</gender><rookieYear>2019</rookieYear></quizzer>"
+                           "<quizzer id=\"2\"><teamID>-1</teamID><churchID>2</churchID><firstname>Ann</firstname>"
+                           "<lastname>Lee</lastname><gender>F</gender><rookieYear>2020</rookieYear></quizzer>"
+                           "</quizzers><schedule/></members>");
+    fFolder->WriteFile(QFileInfo(TMainForm::SettingsFileName()).fileName(), "[Schedule]\r\nActiveSchedule=Twins\r\n");
+    Open();
+    QListWidget* list = fForm->ui_QuizzersListBox;
+    QCOMPARE(list->count(), 2);
+    QSet<QString> churches;
+    int hopeRow = -1;
+    for (int row = 0; row < list->count(); ++row) {
+        list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        emit list->itemClicked(list->item(row));
+        churches << fForm->ui_QuizzerChurchCombo->currentText();
+        if (fForm->ui_QuizzerChurchCombo->currentText() == "Hope")
+            hopeRow = row;
+    }
+    QCOMPARE(churches, (QSet<QString>{"Grace", "Hope"}));
+
+    list->setCurrentRow(hopeRow, QItemSelectionModel::ClearAndSelect);
+    emit list->itemClicked(list->item(hopeRow));
+    fForm->ui_QuizzerFirstNameEdit->setText("Anna");
+    fForm->ui_QuizzerUpdateBTN->click();
+    QVERIFY(fDialogs->Requests().isEmpty());
+    const TTourneyQuizzers& quizzers = Tessarine::gSchedule->GetQuizzers();
+    QCOMPARE(quizzers.GetQuizzer(1).fFN, "Ann");
+    QCOMPARE(quizzers.GetQuizzer(2).fFN, "Anna");
+}
+
+void tst_MainForm::exportFollowsTheSavedState()
+{
+    Open();
+    QPushButton* exportButton = fForm->ui_ManageScheduleScheduleExportBTN;
+    QPushButton* save = fForm->ui_ManageScheduleSaveBTN;
+    QVERIFY(!exportButton->isEnabled()); // nothing saved to export
+    fForm->ui_ManageScheduleScheduleCombo->setEditText("Regional");
+    QVERIFY(save->isEnabled());
+    QVERIFY(!exportButton->isEnabled());
+    save->click();
+    QVERIFY(!save->isEnabled());
+    QVERIFY(exportButton->isEnabled());
+    AddTeams({"Alpha"});
+    QVERIFY(save->isEnabled());
+    QVERIFY(!exportButton->isEnabled());
+
+    // A name cleared and typed again, while the schedule stays unsaved, offers Save again.
+    fForm->ui_ManageScheduleScheduleCombo->setEditText("");
+    QVERIFY(!save->isEnabled());
+    QVERIFY(!exportButton->isEnabled());
+    fForm->ui_ManageScheduleScheduleCombo->setEditText("Finals");
+    QVERIFY(save->isEnabled());
+    QVERIFY(!exportButton->isEnabled());
+}
+
+// The assign list was filled for round 2; its team is dropped on round 1's match twice.
+void tst_MainForm::dropRefusesATeamAlreadyInTheMatch()
+{
+    Open();
+    AddTeams({"Alpha", "Bravo", "Charlie"});
+    fForm->ui_EditScheduleRoundsSpin->setValue(2);
+    QListWidget* matches = fForm->ui_EditScheduleMatchListBox;
+    QListWidget* assign = fForm->ui_EditScheduleAssignTeamsListBox;
+    for (int drop = 1; drop <= 2; ++drop) {
+        matches->setCurrentRow(1);
+        emit matches->itemClicked(matches->item(1));
+        assign->setCurrentItem(assign->findItems("Alpha", Qt::MatchExactly).value(0));
+        QVERIFY(assign->currentItem());
+        fForm->ListDrag(matches, assign, 0, true);
+    }
+    const TScheduleMatch& match = Tessarine::gSchedule->GetMatches().GetMatch(1, 1);
+    QCOMPARE(match.teams, 1);
+    QCOMPARE(match.teamID[1], Tessarine::gSchedule->GetTeams().GetIDFromName("Alpha"));
+    QCOMPARE(match.teamID[2], -1);
+    QCOMPARE(fDialogs->Texts(), QStringList{"Team \"Alpha\" is already in this match."});
+}
+
+// Team 300 plays in room 1 of round 1, so room 2's match of that round does not offer it.
+void tst_MainForm::teamsWithHighIdentifiersAreFoundInTheirRound()
+{
+    fFolder->WriteFile("Schedules/Big.schedule.xml",
+                       kDeclaration + "<members><churches/><teams><team id=\"300\" abbrev=\"AL\">Alpha</team>"
+                                      "<team id=\"2\" abbrev=\"BR\">Bravo</team><team id=\"3\" abbrev=\"CH\">Charlie"
+                                      "</team></teams><quizzers/><schedule><round id=\"1\" date=\"-1\" time=\"-1\">"
+                                      "<match id=\"101\" room=\"1\" team1=\"300\" team2=\"2\"/>"
+                                      "<match id=\"102\" room=\"2\"/></round></schedule></members>");
+    fFolder->WriteFile(QFileInfo(TMainForm::SettingsFileName()).fileName(), "[Schedule]\r\nActiveSchedule=Big\r\n");
+    Open();
+    QCOMPARE(Tessarine::gSchedule->GetMatches().GetMatch(1, 1).teamID[1], 300);
+    fForm->ui_EditScheduleRoomTabSet->setCurrentIndex(1);
+    QCOMPARE(Texts(fForm->ui_EditScheduleAssignTeamsListBox), QStringList{"Charlie"});
+}
+
+void tst_MainForm::retrieveReadsSeveralFiles()
+{
+    Open();
+    fFolder->WriteFile("data/Spring-001.results.xml", RoomResults(1, 1, 5, 120));
+    fFolder->WriteFile("data/Spring-002.results.xml", RoomResults(1, 2, 6, 80));
+    const QStringList chosen{fFolder->File("data/Spring-001.results.xml"),
+                             fFolder->File("data/Spring-002.results.xml")};
+    fDialogs->Answer(mrOk, chosen.join(QLatin1Char('\n')));
+    fForm->ui_AnalyzeResultsClearBTN->click();
+    fForm->ui_AnalyzeResultsRetrieveBTN->click();
+
+    QCOMPARE(fDialogs->Requests().size(), 1);
+    QCOMPARE(fDialogs->Requests().first().kind, dkOpenFiles);
+    QCOMPARE(fDialogs->Requests().first().caption, "Retrieve results");
+    QCOMPARE(fForm->ui_AnalyzeResultsStatusMemo->toPlainText().split(QLatin1Char('\n')), chosen);
+    QCOMPARE(Tessarine::gSchedule->GetMatches().GetMatch(1, 1).teamData[1].score, 120);
+    QCOMPARE(Tessarine::gSchedule->GetMatches().GetMatch(1, 2).teamData[1].score, 80);
+    QVERIFY(fForm->ui_AnalyzeResultsAnalyzeBTN->isEnabled());
+}
+
+// A division's page is hidden: its teams become unplaced, so after a reload they are offered
+// on the pages still shown.
+void tst_MainForm::hiddenDivisionsTeamsStayReachable()
+{
+    Open();
+    fForm->ui_ScheduleTotalBracketsSpin->setValue(2);
+    AddTeams({"Alpha", "Bravo"});
+    PlaceTeams(2, 1);
+    const auto divisionOf = [](const QString& team) {
+        const TTourneyTeams& teams = Tessarine::gSchedule->GetTeams();
+        return teams.GetTeam(Tessarine::gSchedule->GetTeamNumFromID(team)).fDivisionID;
+    };
+    QCOMPARE(divisionOf("Alpha"), 2);
+    fForm->ui_ScheduleTotalBracketsSpin->setValue(1);
+    QCOMPARE(divisionOf("Alpha"), -1);
+    QCOMPARE(fForm->Bracket(1)->UnplacedTeams(), (QStringList{"Bravo", "Alpha"}));
+
+    SaveAs("Regional");
+    Reopen();
+    QCOMPARE(divisionOf("Alpha"), -1);
+    QCOMPARE(fForm->Bracket(1)->UnplacedTeams(), (QStringList{"Alpha", "Bravo"}));
 }
 
 QTEST_MAIN(tst_MainForm)

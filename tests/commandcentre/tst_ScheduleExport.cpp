@@ -279,6 +279,7 @@ void tst_ScheduleExport::collectionCopiesResultsAndBundles()
 void tst_ScheduleExport::collectionAnalysesCollectedResults()
 {
     TFixture f;
+    f.schedule.SaveToXML("Spring", nullptr); // the drive's schedule is the one open
     TResultsCollection collection(*f.watcher, f.schedule, f.host, f.program.Path());
     const QString root = f.ReturningDrive("usb", "Spring");
     TFixture::Write(root + "Spring/Spring-001.results", "binary store");
@@ -332,7 +333,7 @@ void tst_ScheduleExport::collectionWithoutDataFolder()
     f.provider.Insert(root);
     collection.FlashDriveInserted();
     collection.nv_TimerFlashDriveTimer();
-    QVERIFY(!QFileInfo::exists(f.program.File("data")));
+    QCOMPARE(f.program.ReadFile("data/Spring-001.results.xml"), RoomResults(1, 1, 5, 120)); // the folder is made
     QVERIFY(f.dialogs.Requests().isEmpty());
     QCOMPARE(f.host.fMessages, QStringList{kSyncDone});
 }

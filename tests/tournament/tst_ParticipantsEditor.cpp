@@ -265,10 +265,14 @@ void tst_ParticipantsEditor::updateTeam()
     f.Select(f.c().teamList, "Eagles [EA/0]");
     QCOMPARE(f.c().teamAbbreviationEdit->text(), "EA");
     f.c().teamNameEdit->setText("Hawks");
-    f.c().teamAbbreviationEdit->setText("LI"); // not checked against the other teams here
+    f.c().teamAbbreviationEdit->setText("LI"); // the other team's: refused as New refuses it
+    f.c().teamUpdateBtn->click();
+    QCOMPARE(f.dialogs.Texts(), QStringList({"Team abbreviation \"LI\" already exists."}));
+    QCOMPARE(f.s().fHooks.last(), "add Lions");
+    f.c().teamAbbreviationEdit->setText("HA");
     f.c().teamUpdateBtn->click();
     QCOMPARE(f.s().fHooks.last(), "update Eagles > Hawks");
-    QCOMPARE(TSchedulePage::Texts(f.c().teamList), QStringList({"Hawks [LI/0]", "Lions [LI/0]"}));
+    QCOMPARE(TSchedulePage::Texts(f.c().teamList), QStringList({"Hawks [HA/0]", "Lions [LI/0]"}));
     QCOMPARE(f.s().GetTeams().GetTeam(1).fName, "Hawks");
     QCOMPARE(f.s().GetTeams().GetTeam(1).fID, 1);
 }

@@ -445,7 +445,7 @@ void tst_ScheduleEditor::teamInRound()
     QVERIFY(f.schedule->TeamInRound(3, 2));
     QVERIFY(!f.schedule->TeamInRound(3, 1));
     f.schedule->GetMatches().GetMatch(3, 1).teamID[1] = 300;
-    QVERIFY(!f.schedule->TeamInRound(300, 3)); // identifiers above 255 are never found
+    QVERIFY(f.schedule->TeamInRound(300, 3)); // every identifier counts, also above 255
     QCOMPARE(f.schedule->GetTeamNumFromID(qint32(2)), 2);
     QCOMPARE(f.schedule->GetTeamNumFromID(qint32(9)), -1);
 }
