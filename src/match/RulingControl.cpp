@@ -8,6 +8,7 @@
 #include "seatbox/Microphone.h"
 #include <QCheckBox>
 #include <QLabel>
+#include <QPalette>
 #include <algorithm>
 
 namespace {
@@ -159,6 +160,17 @@ TColor MirrorOf(TColor color)
     for (int shift = 0; shift <= 16; shift += 8)
         mirror |= ((((color >> shift) & 0xFF) + 0xFF) / 2) << shift;
     return mirror;
+}
+
+// The caption and the check box sit on the team's colour, which may be as dark as black.
+void SetTextColorOn(QWidget* widget, TColor color)
+{
+    if (!widget)
+        return;
+    const bool dark = QColor::fromRgb(ColorToRgb(color)).lightness() < 128;
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, dark ? Qt::white : Qt::black);
+    widget->setPalette(palette);
 }
 
 } // namespace
@@ -397,6 +409,8 @@ void TRulingControl::FillGroup(qint32 group, TColor color, const QList<TButtonSp
         rulingGroup.shader->SetColor(color);
         rulingGroup.shader->show();
     }
+    SetTextColorOn(rulingGroup.caption, color);
+    SetTextColorOn(rulingGroup.checkBox, color);
     qint32 shown = 0;
     for (TGlowButton* button : rulingGroup.button) {
         if (!button || shown >= buttons.size())

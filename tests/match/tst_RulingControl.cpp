@@ -369,7 +369,7 @@ void tst_RulingControl::bonusGroupsByCount()
     QFETCH(int, count);
     QFETCH(int, visible);
     SetQuestion(false, R"(prompt({"Half",[5]},{"Full",[10]}))");
-    const std::array<TColor, MAX_PANELS> colors = {0xFF0000, 0x000000, 0x00FF00, 0x00FFFF};
+    const std::array<TColor, MAX_PANELS> colors = {0xFF8080, 0x000000, 0x00FF00, 0x00FFFF};
 
     fControl->LaunchRuling(rpBonus, count, colors[0], "Ann", colors[1], "Bob", colors[2], "Cy", colors[3], "Di");
 
@@ -380,6 +380,8 @@ void tst_RulingControl::bonusGroupsByCount()
         if (g > visible)
             continue;
         QCOMPARE(Group(g).shader->GetColor(), colors[size_t(g - 1)]);
+        const QColor text = g == 2 ? Qt::white : Qt::black;
+        QCOMPARE(Group(g).caption->palette().color(QPalette::WindowText), text);
         QCOMPARE(Buttons(Group(g)), expected);
         for (const TGlowButton* button : Shown(Group(g)))
             QCOMPARE((quint32(button->GetTag()) & RULING_GRP_MASK) / RULING_GRP_MULT, quint32(g));
