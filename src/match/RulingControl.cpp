@@ -310,7 +310,7 @@ void TRulingControl::LaunchRuling(TRulingPanelState rulingPanelState, qint32 gro
     ResetGroups({panelLabel1, panelLabel2, panelLabel3, panelLabel4});
     fVisibleGroups = std::clamp(groups, 1, MAX_VISIBLE_RULING_GROUPS);
     const std::array<TColor, MAX_PANELS> colors = {panelColor1, panelColor2, panelColor3, panelColor4};
-    const QList<TButtonSpec> buttons = ButtonsFor(rulingPanelState);
+    const QList<TButtonPlan> buttons = ButtonsFor(rulingPanelState);
     FillGroup(1, panelColor1, buttons);
     TRulingGroup& first = Group(1);
     if (first.checkBox)
@@ -347,21 +347,21 @@ void TRulingControl::ResetGroups(const std::array<QString, MAX_PANELS>& labels)
     }
 }
 
-QList<TRulingControl::TButtonSpec> TRulingControl::FixedButtonsFor(TRulingPanelState state, bool hasPrompt,
+QList<TRulingControl::TButtonPlan> TRulingControl::FixedButtonsFor(TRulingPanelState state, bool hasPrompt,
                                                                    qint32 style) const
 {
-    const TButtonSpec correct{QStringLiteral("Correct"), RULING_COLOR_CORRECT, RULING_BTN_CORRECT};
-    const TButtonSpec incorrect{QStringLiteral("Incorrect"), RULING_COLOR_INCORRECT, RULING_BTN_INCORRECT};
-    const TButtonSpec cancel{QStringLiteral("Cancel"), RULING_COLOR_CANCEL, RULING_BTN_CANCEL};
+    const TButtonPlan correct{QStringLiteral("Correct"), RULING_COLOR_CORRECT, RULING_BTN_CORRECT};
+    const TButtonPlan incorrect{QStringLiteral("Incorrect"), RULING_COLOR_INCORRECT, RULING_BTN_INCORRECT};
+    const TButtonPlan cancel{QStringLiteral("Cancel"), RULING_COLOR_CANCEL, RULING_BTN_CANCEL};
     switch (state) {
     case rpJump:
         if (hasPrompt)
             return style == PROMPT_STYLE_CHECK ? QList{correct, incorrect, cancel} : QList{incorrect, cancel};
         if (gRules && gRules->GetQuestionPrejumpTimed()) {
-            const TButtonSpec error{QStringLiteral("Error"), RULING_COLOR_INCORRECT, RULING_BTN_INCORRECT};
+            const TButtonPlan error{QStringLiteral("Error"), RULING_COLOR_INCORRECT, RULING_BTN_INCORRECT};
             if (gSS && gSS->GetCurrentJumper() > 1)
                 return {correct, error};
-            const TButtonSpec prejump{QStringLiteral("Error - Prejump"), RULING_COLOR_INCORRECT_PREJUMP,
+            const TButtonPlan prejump{QStringLiteral("Error - Prejump"), RULING_COLOR_INCORRECT_PREJUMP,
                                       RULING_BTN_INCORRECT_PREJUMP};
             return {correct, error, prejump, cancel};
         }
@@ -378,16 +378,16 @@ QList<TRulingControl::TButtonSpec> TRulingControl::FixedButtonsFor(TRulingPanelS
     return {};
 }
 
-QList<TRulingControl::TButtonSpec> TRulingControl::ButtonsFor(TRulingPanelState state) const
+QList<TRulingControl::TButtonPlan> TRulingControl::ButtonsFor(TRulingPanelState state) const
 {
     const bool usesPrompt = state == rpJump || state == rpBonus || state == rpTeamBonus;
     const QString prompt = usesPrompt && gRules ? gRules->GetQuestionPromptEquation() : QString();
     const TPromptParse parse = prompt.isEmpty() ? TPromptParse() : ParsePrompt(prompt);
-    QList<TButtonSpec> buttons = FixedButtonsFor(state, !prompt.isEmpty(), parse.style);
+    QList<TButtonPlan> buttons = FixedButtonsFor(state, !prompt.isEmpty(), parse.style);
     // Only on a jump does a check-style value wait for Correct or Incorrect; a bonus rules with the
     // value itself and must keep its Incorrect button usable.
     const bool waitForValue = state == rpJump && parse.style == PROMPT_STYLE_CHECK;
-    for (TButtonSpec& button : buttons) {
+    for (TButtonPlan& button : buttons) {
         button.checkStyle = state == rpBonus;
         button.enabled = !waitForValue;
     }
@@ -402,7 +402,7 @@ QList<TRulingControl::TButtonSpec> TRulingControl::ButtonsFor(TRulingPanelState 
     return buttons;
 }
 
-void TRulingControl::FillGroup(qint32 group, TColor color, const QList<TButtonSpec>& buttons)
+void TRulingControl::FillGroup(qint32 group, TColor color, const QList<TButtonPlan>& buttons)
 {
     TRulingGroup& rulingGroup = Group(group);
     if (rulingGroup.shader) {
@@ -415,12 +415,12 @@ void TRulingControl::FillGroup(qint32 group, TColor color, const QList<TButtonSp
     for (TGlowButton* button : rulingGroup.button) {
         if (!button || shown >= buttons.size())
             continue;
-        const TButtonSpec& spec = buttons[shown++];
-        button->setText(spec.caption);
-        button->SetTag(qint32(quint32(group) * RULING_GRP_MULT + spec.kind + quint32(spec.value)));
-        button->SetColors(spec.color, MirrorOf(spec.color));
-        button->SetCheckStyle(spec.checkStyle);
-        button->setEnabled(spec.enabled);
+        const TButtonPlan& plan = buttons[shown++];
+        button->setText(plan.caption);
+        button->SetTag(qint32(quint32(group) * RULING_GRP_MULT + plan.kind + quint32(plan.value)));
+        button->SetColors(plan.color, MirrorOf(plan.color));
+        button->SetCheckStyle(plan.checkStyle);
+        button->setEnabled(plan.enabled);
         button->show();
     }
     rulingGroup.totalVisibleButtons = shown;

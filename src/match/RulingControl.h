@@ -79,7 +79,7 @@ public:
     void SetClockButtonControl(TClockButtonControl* clockButtons) { fClockButtons = clockButtons; }
 
 private:
-    struct TButtonSpec
+    struct TButtonPlan
     {
         QString caption;
         TColor color = 0;
@@ -93,9 +93,9 @@ private:
     TRulingGroup& Group(qint32 group);
     const TRulingGroup& Group(qint32 group) const;
     void ResetGroups(const std::array<QString, MAX_PANELS>& labels);
-    QList<TButtonSpec> ButtonsFor(TRulingPanelState state) const;
-    QList<TButtonSpec> FixedButtonsFor(TRulingPanelState state, bool hasPrompt, qint32 style) const;
-    void FillGroup(qint32 group, TColor color, const QList<TButtonSpec>& buttons);
+    QList<TButtonPlan> ButtonsFor(TRulingPanelState state) const;
+    QList<TButtonPlan> FixedButtonsFor(TRulingPanelState state, bool hasPrompt, qint32 style) const;
+    void FillGroup(qint32 group, TColor color, const QList<TButtonPlan>& buttons);
     void ArrangeGroup(TRulingGroup& rulingGroup, qint32 index, qint32 groupWidth, qint32 height);
 
     TRulingPanelHost* fHost = nullptr;
