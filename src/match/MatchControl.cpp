@@ -6,6 +6,7 @@
 #include "quiz/Scoresheet.h"
 #include "seatbox/Microphone.h"
 #include <QListWidget>
+#include <QTimer>
 #include <QWidget>
 #include <QPushButton>
 
@@ -13,7 +14,9 @@ TMatchControl* gMC = nullptr;
 TJumpseatInterface* gJumpseats = nullptr;
 
 TMatchControl::TMatchControl(qint32 useableFormWidth, const QString& appDir, QObject* parent)
-    : QObject(parent), fUseableFormWidth(useableFormWidth), fAppDir(appDir)
+    : QObject(parent), fUseableFormWidth(useableFormWidth), fAppDir(appDir),
+      fClockButtonControl(std::make_unique<TClockButtonControl>()),
+      fRulingControl(std::make_unique<TRulingControl>(this, fClockButtonControl.get()))
 {
     for (qint32 t = 1; t <= MAX_TEAMS_SUPPORTED_BY_BOX; ++t)
         Visual(t).id = t;
@@ -44,7 +47,12 @@ const TTeamVisualControls& TMatchControl::TeamVisual(qint32 teamNum) const
 
 qint32 TMatchControl::GetPromptValue()
 {
-    return fPromptValue;
+    return fRulingControl->GetValue();
+}
+
+void TMatchControl::SetRuling(qint32 group, TRulings ruling)
+{
+    fRulingControl->SetRuling(group, ruling);
 }
 
 void TMatchControl::EnableEventButtons(bool enabled)
@@ -68,11 +76,11 @@ void TMatchControl::FillEventLists(const QString& header, const QStringList& lin
     }
 }
 
+// A ruling or Cancel also ends the wait of the automatic answer clock, which would otherwise start
+// a stray answer clock and recording later.
 void TMatchControl::HideRulingPanel()
 {
-    if (fRulingPanelArea && fRulingPanelArea->isVisible()) {
-        if (fOperatingState != osMatchOver)
-            SetArmedState(asUnarmed);
-        fRulingPanelArea->hide();
-    }
+    fRulingControl->Hide();
+    if (fpAutoAnswerClockTimer)
+        fpAutoAnswerClockTimer->stop();
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include "common/Constants.h"
+#include "match/ClockButtonControl.h"
 #include "match/MatchTypes.h"
+#include "match/RulingControl.h"
 #include "match/MatchWindowHooks.h"
 #include "match/TeamVisualControls.h"
 #include "quiz/MatchEvent.h"
@@ -9,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <memory>
 
 class QAction;
 class QChartView;
@@ -209,6 +212,17 @@ public:
     void EnableEventButtons(bool enabled) override;
     void FillEventLists(const QString& header, const QStringList& lines) override;
 
+    // --- rulings (MatchControlRulings.cpp) ---
+    void HandleRulingButton(TGlowButton* sender);
+    void ShowClockButtons();
+    void LinkRulingGroup(qint32 rgNumber, TShaderPanel* shader, QLabel* caption,
+                         const std::array<TGlowButton*, MAX_RULING_GROUP_BUTTONS>& buttons, QCheckBox* checkBox);
+    void LinkClockButtons(TGlowButton* b1, TGlowButton* b2, TGlowButton* b3, TGlowButton* b4);
+    void OnClickLaunchAppeal(QAction* item);
+    TRulingControl& GetRulingControl() { return *fRulingControl; }
+    TClockButtonControl& GetClockButtonControl() { return *fClockButtonControl; }
+    void SetRuling(qint32 group, TRulings ruling) override;
+
     // --- armed state, jump display and seat masks (MatchControlArmed.cpp) ---
     void MaskSeats();
     void DisplayJump(bool keepStanding);
@@ -263,7 +277,6 @@ public:
     void SetArmButton(TGlowButton* button) { fpArmButton = button; }
     QChartView* GetProgressChart() const { return fpProgressChart; }
     void SetProgressChart(QChartView* chart) { fpProgressChart = chart; }
-    void SetRulingPanelArea(QWidget* panel) { fRulingPanelArea = panel; }
     QPushButton* GetTestSeats() const { return fpTestSeats; }
     void SetTestSeats(QPushButton* button) { fpTestSeats = button; }
     TPopupMessage* GetAlertMessageBox() const { return fpAlertMessageBox; }
@@ -292,6 +305,30 @@ public:
 private:
     TTeamVisualControls& Visual(qint32 teamNum);
     void RunEvent(TMatchEvent matchEvent);
+    void RulingOnJumpButton(TGlowButton* sender, quint32 kind, qint32 group, qint32 value);
+    void RulingOnBonusButton(TGlowButton* sender, quint32 kind, qint32 group, qint32 value);
+    void RulingOnAppealButton(quint32 kind);
+    void CancelRuling();
+    void OnJump();
+    void OnRulingOnJump();
+    bool RuleIncorrectJump(); // true when a bonus waits, so the captain choice waits too
+    void GiveQuestionAfterCorrect();
+    void GiveQuestionToOpposingTeams();
+    void ChangeEligibleTeamsOnlyToSitting();
+    void CallNextJumper();
+    void RetireJumperIfOut();
+    void OnBonus();
+    void OnTeamBonus();
+    void OnRulingOnBonus();
+    void OnRulingOnTeamBonus();
+    void OnRulingOnAppeal();
+    void OnTimeout(qint32 jumpTeam);
+    void OnJumpClockExpired();
+    void OnAppealClockExpired();
+    void CaptainCheck();
+    bool CaptainsComplete() const;
+    void SetAnswerClock();
+    TColor TeamColor(qint32 teamNum) const;
     void HideRulingPanel();
     void RecordMatchEnd();
     void AdvanceQuestion(TQuestionAnswerStatus status);
@@ -320,6 +357,7 @@ private:
     void ShowScoreboardPage();
     void LayOutTeam(int teamNum, int tw, int th, int picW, int picH, int seats, int largestTeam);
     void LayOutBottom(int cw, int ch, int mv, int th);
+    void LayOutRulingPanel(int boxW, int cw, int bh);
 
     bool fInitialized = false;
     bool fUndoOperation = false;
@@ -427,9 +465,12 @@ private:
     qint32 fMousedOverTeamNum = 0;
     qint32 fMousedOverSeat = 0;
     bool fHandleEvents = true;
-    qint32 fPromptValue = 0; // the ruling panel's value until the panel is built in
     TMatchWindowHooks fNoWindowHooks;
-    QWidget* fRulingPanelArea = nullptr; // the ruling panel within the bottom strip
+    std::unique_ptr<TClockButtonControl> fClockButtonControl;
+    std::unique_ptr<TRulingControl> fRulingControl;
+    qint32 fAppealTeam = 0; // the team and seat an appeal concerns, taken when it is launched
+    qint32 fAppealSeat = -1;
+    bool fNextJumperTurn = false; // the queued jump is the next jumper's turn to answer
     TMatchWindowHooks* fWindowHooks = &fNoWindowHooks;
 };
 

@@ -4,7 +4,17 @@
 #include "quiz/Rules.h"
 #include "quiz/Scoresheet.h"
 #include "seatbox/AllSeats.h"
+#include "seatbox/Microphone.h"
+#include "seatbox/Sound.h"
 #include <QAction>
+
+namespace {
+void PlaySound(TSoundType type)
+{
+    if (gSound)
+        gSound->DoSound(type);
+}
+} // namespace
 
 void TMatchControl::ManageMatchEvents(TMatchEvent matchEvent, qint32 jumpTeam, qint32 jumpSeat)
 {
@@ -19,10 +29,47 @@ void TMatchControl::ManageMatchEvents(TMatchEvent matchEvent, qint32 jumpTeam, q
     ProcessQueuedMatchEvents();
 }
 
-// The events that only record; the others come with the jump, ruling, clock and timeout work.
 void TMatchControl::RunEvent(TMatchEvent matchEvent)
 {
     switch (matchEvent) {
+    case meJump:
+        OnJump();
+        break;
+    case meRulingOnJump:
+        OnRulingOnJump();
+        break;
+    case meBonus:
+        OnBonus();
+        break;
+    case meTeamBonus:
+        OnTeamBonus();
+        break;
+    case meRulingOnBonus:
+        OnRulingOnBonus();
+        break;
+    case meRulingOnTeamBonus:
+        OnRulingOnTeamBonus();
+        break;
+    case meRulingOnAppeal:
+        OnRulingOnAppeal();
+        break;
+    case meTimeout:
+        OnTimeout(fJumpTeam);
+        break;
+    case meJumpClockExpired:
+        OnJumpClockExpired();
+        break;
+    case meAnswerClockExpired:
+        if (gMicrophone)
+            gMicrophone->StopRecording();
+        PlaySound(stAnswerClockExpired);
+        break;
+    case meAppealClockExpired:
+        OnAppealClockExpired();
+        break;
+    case meRebuttalClockExpired:
+        PlaySound(stRebuttalClockExpired);
+        break;
     case meQuizOut:
         gSS->AddQuizOutEvent(fJumpTeam, gSeats->GetTeamID(fJumpTeam), fJumpSeat,
                              gSeats->GetQuizzerID(fJumpTeam, fJumpSeat));

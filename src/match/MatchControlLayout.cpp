@@ -5,6 +5,7 @@
 #include "seatbox/JumpseatInterface.h"
 #include "seatbox/SeatImages.h"
 #include "seatbox/Microphone.h"
+#include "platform/GlowButton.h"
 #include "platform/ShaderPanel.h"
 #include <QFontMetrics>
 #include <QLabel>
@@ -163,8 +164,28 @@ void TMatchControl::LayOutBottom(int cw, int ch, int mv, int th)
         PlaceLabel(fpClockNumber, 0, bh - int(0.15 * bh) - int(0.6 * bh), boxW, int(0.6 * bh), 0.5, bh);
         PlaceLabel(fpClockNextMatch, 0, bh - int(0.15 * bh), boxW, int(0.15 * bh), 0.1, bh);
     }
-    if (fRulingPanelArea)
-        fRulingPanelArea->setGeometry(boxW + 5, 0, std::max(1, cw - 2 * boxW - 10), bh);
+    LayOutRulingPanel(boxW, cw, bh);
     if (gMicrophone)
         gMicrophone->SetPositionalBoundaries(boxW, 0, std::max(0, cw - 2 * boxW), bh);
+}
+
+// The ruling panel takes the strip between the question and clock boxes; the clock shortcut
+// buttons sit in a column at the clock box's left edge.
+void TMatchControl::LayOutRulingPanel(int boxW, int cw, int bh)
+{
+    const int buttonW = std::max(30, bh / 3);
+    const int left = boxW + PANEL_SPACING;
+    const int width = std::max(1, cw - 2 * boxW - 2 * PANEL_SPACING - buttonW);
+    if (QWidget* panel = fRulingControl->GetRulingPanel()) {
+        panel->setGeometry(left, 0, width, bh);
+        if (panel->isVisible())
+            fRulingControl->ArrangeComponents();
+    }
+    int top = 0;
+    for (TClockButtons type : {clockButtonAnswer, clockButtonPrejump})
+        for (qint32 i = 1; i <= CLOCK_BUTTONS_PER_TYPE; ++i)
+            if (TGlowButton* button = fClockButtonControl->GetButton(type, i)) {
+                button->setGeometry(cw - boxW - buttonW, top, buttonW, bh / 4);
+                top += bh / 4;
+            }
 }

@@ -152,6 +152,8 @@ void TMatchControl::LinkTeamPopupMenuItems(QAction* timeout, const std::array<QA
     fpTeamAppearance = appearance;
     for (QAction* item : fouls)
         connect(item, &QAction::triggered, this, [this, item] { OnClickAssessTeamFoul(item); });
+    for (QAction* item : appeals)
+        connect(item, &QAction::triggered, this, [this, item] { OnClickLaunchAppeal(item); });
     connect(startScore, &QAction::triggered, this, [this] { OnClickMenuTeamStartingScore(); });
     connect(appearance, &QAction::triggered, this, [this] { OnClickMenuTeamAppearance(); });
 }
@@ -167,6 +169,8 @@ void TMatchControl::LinkQuizzerPopupMenuItems(QMenu* menu, QAction* captain, QAc
     fpQuizzerPopupFouls = fouls;
     for (QAction* item : fouls)
         connect(item, &QAction::triggered, this, [this, item] { OnClickAssessQuizzerFoul(item); });
+    for (QAction* item : appeals)
+        connect(item, &QAction::triggered, this, [this, item] { OnClickLaunchAppeal(item); });
 }
 
 void TMatchControl::LinkQuestionPopupMenuItems(QAction* deleteLastEvent, QAction* restartMatch,

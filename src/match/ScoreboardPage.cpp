@@ -254,8 +254,7 @@ TScoreboardPage BuildScoreboardPage(QWidget* parent)
     sb.bottomPanel->setObjectName(QStringLiteral("ui_BottomPanel"));
     BuildQuestionBox(sb);
     BuildClockBox(sb);
-    sb.rulingArea = new QWidget(sb.bottomPanel);
-    sb.rulingArea->setObjectName(QStringLiteral("ui_rulingArea"));
+    sb.ruling = BuildRulingPanel(sb.bottomPanel);
     sb.alertMessageBox = new TPopupMessage(sb.page);
     sb.alertMessageBox->setObjectName(QStringLiteral("ui_AlertMessageBox"));
     sb.messageBox = new TPopupMessage(sb.page);
@@ -300,7 +299,13 @@ void LinkScoreboardClocks(TMatchControl& engine, const TScoreboardPage& sb)
     engine.LinkClockControls(sb.clockPanel, sb.clockTitle, sb.clockNumber, sb.clockNextMatch, sb.secondsTimer,
                              sb.periodTimer, sb.matchOverTimer, sb.nextMatchTimer, sb.spacebarLockoutTimer,
                              sb.periodSetPanel, sb.periodSetSpin, sb.periodSetBtn);
-    engine.SetRulingPanelArea(sb.rulingArea);
+    for (int g = 1; g <= MAX_PANELS; ++g) {
+        const TRulingGroup& group = sb.ruling.rulingGroup[size_t(g - 1)];
+        engine.LinkRulingGroup(g, group.shader, group.caption, group.button, group.checkBox);
+    }
+    engine.LinkClockButtons(sb.ruling.clockButtonAnswer[0], sb.ruling.clockButtonAnswer[1],
+                            sb.ruling.clockButtonPrejump[0], sb.ruling.clockButtonPrejump[1]);
+    engine.GetRulingControl().SetRulingPanel(sb.ruling.rulingPanel);
     engine.LinkClockPopupMenuItems(sb.clockStartPause, sb.clockReset, sb.periodStartPause, sb.periodReset,
                                    sb.periodSet, sb.clockPresets);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/Constants.h"
 #include "match/MatchControl.h"
+#include "match/RulingPanelWidgets.h"
 #include <array>
 
 class QAction;
@@ -72,7 +73,7 @@ struct TScoreboardPage
     QTimer* nextMatchTimer = nullptr;
     QTimer* spacebarLockoutTimer = nullptr;
 
-    QWidget* rulingArea = nullptr; // where the ruling panel sits in the bottom strip
+    TRulingPanelWidgets ruling; // the ruling panel and clock buttons in the bottom strip
     TPopupMessage* alertMessageBox = nullptr;
     TPopupMessage* messageBox = nullptr;
 
