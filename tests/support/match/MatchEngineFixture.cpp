@@ -2,6 +2,7 @@
 #include "ScriptedDialogs.h"
 #include "TempProgramFolder.h"
 #include "match/MatchControl.h"
+#include "platform/GlowButton.h"
 #include "quiz/Rules.h"
 #include "quiz/Scoresheet.h"
 #include "quiz/Scoresheets.h"
@@ -16,7 +17,7 @@ namespace {
 const std::array<TColor, MAX_TEAMS_SUPPORTED_BY_BOX> TEAM_COLORS = {0x0000E0, 0xE00000, 0x00A000, 0x0080FF};
 }
 
-TMatchEngineFixture::TMatchEngineFixture(const QString& ruleSet)
+TMatchEngineFixture::TMatchEngineFixture(const QString& ruleSet, const THidFunctions* hid)
     : fFolder(std::make_unique<TTempProgramFolder>()), fDialogs(std::make_unique<TScriptedDialogs>())
 {
     const QString assets = QCoreApplication::applicationDirPath() + "/Rules/";
@@ -34,7 +35,9 @@ TMatchEngineFixture::TMatchEngineFixture(const QString& ruleSet)
     gSeatImages = fSeatImages.get();
     fSeats = std::make_unique<TAllSeats>();
     gSeats = fSeats.get();
-    fDriver = std::make_unique<TJumpseatInterface>(fFolder->Path());
+    fDriver = std::make_unique<TJumpseatInterface>(fFolder->Path(), dfFull, hid);
+    fDriver->SetWaiter([](int) {});
+    fDriver->SetReadWait(5);
     gJumpseats = fDriver.get();
 
     fWindow = std::make_unique<QTabWidget>();
@@ -67,6 +70,7 @@ TMatchEngineFixture::TMatchEngineFixture(const QString& ruleSet)
     LinkScoreboardPage(*fEngine, fPage);
     LinkScoreboardClocks(*fEngine, fPage);
     fEngine->LinkSingleMatch(fTeams, fSeated, nullptr, fSeatQuizzers, fSingleMatches);
+    fEngine->SetArmButton(new TGlowButton(fPage.page));
     fEngine->LinkFinalization(QUIZZERIMAGE_WIDTH, TEAM_COLORS);
     fEngine->SetupClockPopup();
     fEngine->SetupQuestionPopup();

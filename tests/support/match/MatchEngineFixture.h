@@ -18,6 +18,7 @@ class TSeatImages;
 class TTempProgramFolder;
 class TJumpseatInterface;
 class TScriptedDialogs;
+struct THidFunctions;
 
 // The match engine on a real scoreboard page, with a rule set from the shipped ones, the current
 // scoresheet, the stored scoresheets and the seat model installed as the program's globals, and
@@ -25,14 +26,16 @@ class TScriptedDialogs;
 class TMatchEngineFixture
 {
 public:
-    explicit TMatchEngineFixture(const QString& ruleSet = QStringLiteral("Nazarene"));
-    ~TMatchEngineFixture();
+    // hid: the driver's function table (the fake bus in the match rig); none opens no box.
+    explicit TMatchEngineFixture(const QString& ruleSet = QStringLiteral("Nazarene"), const THidFunctions* hid = nullptr);
+    virtual ~TMatchEngineFixture();
 
     TMatchControl& Engine() { return *fEngine; }
     TScoreboardPage& Page() { return fPage; }
     QWidget& Window() { return *fWindow; }
     TTempProgramFolder& Folder() { return *fFolder; }
     TScriptedDialogs& Dialogs() { return *fDialogs; }
+    TJumpseatInterface& Driver() { return *fDriver; }
 
     // A single match of the given teams: each entry is a team name followed by its quizzers.
     void StartSingleMatch(const std::vector<QStringList>& teams, int seated = 4, bool seatQuizzers = true);
