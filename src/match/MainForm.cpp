@@ -85,6 +85,14 @@ TMainForm::~TMainForm()
     if (gSeatImages == fSeatImages.get())
         gSeatImages = nullptr;
     delete ui_SplashScreen;
+    if (fOwnSound && gSound == fOwnSound.get())
+        gSound = nullptr;
+    fOwnSound.reset();
+    delete fRulesPage; // it lets go of gRules as it goes
+    fRulesPage = nullptr;
+    if (fOwnRules && gRules == fOwnRules.get())
+        gRules = nullptr;
+    fOwnRules.reset();
     if (fCrashReport)
         fCrashReport->SetHooks(nullptr);
     fCrashReport.reset();
