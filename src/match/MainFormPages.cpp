@@ -582,7 +582,7 @@ QWidget* TMainForm::BuildDebugPage()
         QStringLiteral("ui_debugHardwareTweek"), QStringLiteral("Hardware tweak"),
         {QStringLiteral("Use defaults"), QStringLiteral("Always PULLUPS"), QStringLiteral("Always PULLDOWNS")});
     layout->addWidget(ui_debugHardwareTweek, 1, 0, 1, 2);
-    layout->addWidget(BuildConsoleTestPanel(), 2, 0, 1, 3);
+    layout->addWidget(BuildConsoleTestPanel(), 2, 0, 1, 4);
     ui_debugDisplaySize = List(QStringLiteral("ui_debugDisplaySize"));
     for (const char* size :
          {"XGA (1024x768)", "XGA+ (1152x864)", "WXGA (1280x720)", "WXGA (1280x800)", "SXGA (1280x960)",
@@ -591,8 +591,9 @@ QWidget* TMainForm::BuildDebugPage()
         ui_debugDisplaySize->addItem(QString::fromLatin1(size));
     ui_debugDisplaySize->setCurrentRow(0);
     ui_debugSpeakerFrequency = Spin(QStringLiteral("ui_debugSpeakerFrequency"), 100, 10000, 100);
-    layout->addWidget(Group(QStringLiteral("Simulated Display Size"), {ui_debugDisplaySize}), 0, 3, 2, 1);
-    layout->addWidget(Group(QStringLiteral("Speaker base frequency"), {ui_debugSpeakerFrequency}), 2, 3, Qt::AlignTop);
+    layout->addWidget(Group(QStringLiteral("Simulated Display Size"), {ui_debugDisplaySize}), 0, 3);
+    layout->addWidget(Group(QStringLiteral("Speaker base frequency"), {ui_debugSpeakerFrequency}), 1, 3, Qt::AlignTop);
+    layout->setColumnStretch(2, 1);
     return page;
 }
 
@@ -624,19 +625,24 @@ QWidget* TMainForm::BuildConsoleTestPanel()
         Group(QStringLiteral("Console Testing"),
               {Row({tagged(QStringLiteral("Play Song"), 1), ui_debugConsoleBuzzerEdit,
                     tagged(QStringLiteral("Write EEPROM"), 2), ui_debugConsoleWriteEEPROMAddressEdit,
-                    ui_debugConsoleWriteEEPROMEdit, tagged(QStringLiteral("Read EEPROM"), 3),
-                    Label(QStringLiteral("LCD Backlight ")), ui_debugConsoleLCDBacklightSpin}),
-               Row({tagged(QStringLiteral("LEDs"), 7), ui_debugConsoleLEDsEdit[1], ui_debugConsoleLEDsEdit[2],
-                    ui_debugConsoleLEDsEdit[3], ui_debugConsoleLEDsEdit[4], ui_debugConsoleLEDBrightness, testAll,
-                    tagged(QStringLiteral("Read Switches"), 10), tagged(QStringLiteral("Battery Test"), 98),
+                    ui_debugConsoleWriteEEPROMEdit, tagged(QStringLiteral("Read EEPROM"), 3)}),
+               Row({Label(QStringLiteral("LCD Backlight ")), ui_debugConsoleLCDBacklightSpin,
+                    tagged(QStringLiteral("LEDs"), 7), ui_debugConsoleLEDsEdit[1], ui_debugConsoleLEDsEdit[2],
+                    ui_debugConsoleLEDsEdit[3], ui_debugConsoleLEDsEdit[4], ui_debugConsoleLEDBrightness}),
+               Row({testAll, tagged(QStringLiteral("Read Switches"), 10), tagged(QStringLiteral("Battery Test"), 98),
                     tagged(QStringLiteral("Flash Firmware"), 99)})});
     auto* lcd = new QGroupBox(QStringLiteral("LCD Testing (CFAG14432)"));
     auto* lcdLayout = new QGridLayout(lcd);
     const char* patterns[] = {"Initialize", "Clear", "Fill",     "H stripes",  "V stripes", "Diagonals",  "Checks",
                               "Image",      "Logo",  "Text Set", "Text Clear", "Icons Set", "Icons Clear"};
     for (int i = 0; i < 13; ++i)
-        lcdLayout->addWidget(tagged(QString::fromLatin1(patterns[i]), 150 + i), i / 7, i % 7);
-    return Row({console, lcd});
+        lcdLayout->addWidget(tagged(QString::fromLatin1(patterns[i]), 150 + i), i / 5, i % 5);
+    auto* both = new QWidget;
+    auto* bothLayout = new QHBoxLayout(both);
+    bothLayout->setContentsMargins(0, 0, 0, 0);
+    bothLayout->addWidget(console, 1);
+    bothLayout->addWidget(lcd, 1);
+    return both;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -129,6 +129,7 @@ private slots:
     void cornerPanelOpensTheNetworkingPage_data();
     void cornerPanelOpensTheNetworkingPage();
     void crashFromAHandlerLeavesTheBundle();
+    void everyPageIsThere();
 
 private:
     void Open(const QRect& screen = QRect(0, 0, 1920, 1080), bool writeLog = false);
@@ -512,6 +513,58 @@ void tst_VarnekMainForm::crashFromAHandlerLeavesTheBundle()
     QVERIFY(QFileInfo::exists(fFolder->File(IniName())));
     QVERIFY(QFileInfo::exists(fFolder->File("Varnek.resume")));
     QVERIFY(!QFileInfo::exists(fFolder->File("bugreport.txt")));
+}
+
+// The pages of the two pagers, in their order. Set PELLORA_PAGE_SCREENSHOTS to a folder to keep a
+// picture of each page.
+void tst_VarnekMainForm::everyPageIsThere()
+{
+    Open();
+    fForm->show();
+    auto captions = [](const QTabWidget* pager) {
+        QStringList texts;
+        for (int i = 0; i < pager->count(); ++i)
+            texts << pager->tabText(i);
+        return texts;
+    };
+    QCOMPARE(captions(fForm->ui_PagerMain), QStringList({"Scoreboard", "Match Control", "Match Review"}));
+    QCOMPARE(captions(fForm->ui_PagerMatchControl),
+             QStringList({"Single Match", "Tournament", "Rules", "Preferences", "Equipment", "Updates", "Debugging"}));
+    QCOMPARE(captions(fForm->ui_tournamentPager), QStringList({"Schedule", "Participants", "Networking"}));
+    QCOMPARE(fForm->findChildren<TGlowButton*>(QRegularExpression("^ui_equipmentBadT[1-4]S[1-5]$")).size(), 20);
+    QCOMPARE(fForm->ui_equipmentBad[4][5]->GetTag(), 45);
+    QCOMPARE(fForm->ui_equipmentAttachedSwitches->count(), 13);
+    QCOMPARE(fForm->ui_preferencesAutoAnswerClockCB->itemText(9), "9 sec delay");
+    for (const char* timer : {"nv_TimerAfterCreate", "nv_TimerSeconds", "nv_TimerPeriod", "nv_TimerMatchOver",
+                              "nv_TimerNextMatch", "nv_TimerSpacebarLockout", "nv_TimerAutoAnswerClock",
+                              "nv_TimerClockStart", "nv_TimerDelaySSsWrite", "nv_TimerFlashDrive"})
+        QVERIFY2(!fForm->findChild<QTimer*>(timer)->isActive() || QByteArray(timer) == "nv_TimerAfterCreate", timer);
+    QVERIFY(fForm->nv_TimerWaitForWebCopy->isActive()); // the update centre's, started by it
+    QCOMPARE(fForm->ui_ButtonArm->y() + fForm->ui_ButtonArm->height() + 2, fForm->centralWidget()->height());
+
+    const QString folder = qEnvironmentVariable("PELLORA_PAGE_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    fForm->ui_PagerMatchControl->setTabVisible(fForm->ui_PagerMatchControl->indexOf(fForm->ui_PageDebug), true);
+    auto grab = [&](const QString& name) { fForm->grab().save(folder + "/" + name + ".png"); };
+    for (int i = 0; i < fForm->ui_PagerMain->count(); ++i) {
+        fForm->ui_PagerMain->setCurrentIndex(i);
+        if (fForm->ui_PagerMain->currentWidget() != fForm->ui_PageMatchControl) {
+            grab(QStringLiteral("main-%1").arg(i));
+            continue;
+        }
+        for (int j = 0; j < fForm->ui_PagerMatchControl->count(); ++j) {
+            fForm->ui_PagerMatchControl->setCurrentIndex(j);
+            if (fForm->ui_PagerMatchControl->currentWidget() != fForm->ui_PageTournament) {
+                grab(QStringLiteral("control-%1").arg(j));
+                continue;
+            }
+            for (int k = 0; k < fForm->ui_tournamentPager->count(); ++k) {
+                fForm->ui_tournamentPager->setCurrentIndex(k);
+                grab(QStringLiteral("tournament-%1").arg(k));
+            }
+        }
+    }
 }
 
 int main(int argc, char** argv)
