@@ -177,7 +177,8 @@ private:
     void ReadINIFile();
     void ApplyDefaultPlacement();
     void ApplyEquipmentSettings();
-    QRect Monitor() const;
+    QRect Monitor() const; // the monitor the window opens on
+    QRect Desktop() const; // every monitor together
     qint32 PadOrientation(int team) const;
     void SetPadOrientation(int team, qint32 imageIndex);
     // ---- end of the settings file ----

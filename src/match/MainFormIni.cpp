@@ -77,6 +77,15 @@ QRect TMainForm::Monitor() const
     return screen ? screen->geometry() : QRect(0, 0, DEFAULT_WIDTH, DEFAULT_HEIGHT);
 }
 
+// A stored position may lie on any monitor: it is kept within all of them together.
+QRect TMainForm::Desktop() const
+{
+    if (fSetup.screen.isValid())
+        return fSetup.screen;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->virtualGeometry() : Monitor();
+}
+
 TColor TMainForm::TeamColor(int team) const
 {
     if (team < 1 || team > MAX_TEAMS_SUPPORTED_BY_BOX)
@@ -110,16 +119,17 @@ void TMainForm::ReadINIFile()
     TIniFile ini;
     if (exists)
         ini = TIniFile(fileName);
-    const QRect desktop = Monitor();
+    const QRect monitor = Monitor();
+    const QRect desktop = Desktop();
 
     fSplashStartTime = ReadBounded(ini, SPLASH, QStringLiteral("LastStartTime"), 50, 0, 100000);
 
     setMinimumSize(MIN_WIDTH, MIN_HEIGHT);
     const int width =
-        FitLength(ini.ReadInteger(WINDOW, QStringLiteral("Width"), std::min(DEFAULT_WIDTH, desktop.width())), MIN_WIDTH,
+        FitLength(ini.ReadInteger(WINDOW, QStringLiteral("Width"), std::min(DEFAULT_WIDTH, monitor.width())), MIN_WIDTH,
                   desktop.width());
     const int height =
-        FitLength(ini.ReadInteger(WINDOW, QStringLiteral("Height"), std::min(DEFAULT_HEIGHT, desktop.height())),
+        FitLength(ini.ReadInteger(WINDOW, QStringLiteral("Height"), std::min(DEFAULT_HEIGHT, monitor.height())),
                   MIN_HEIGHT, desktop.height());
     resize(width, height);
     if (exists)
