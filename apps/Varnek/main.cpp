@@ -1,3 +1,4 @@
+#include "common/Helpers.h"
 #include "common/ProgramFolder.h"
 #include "match/MainForm.h"
 #include "match/RulingActionTable.h"
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
 {
     TPelloraApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(WindowTitles[WINDOW_VARNEK]));
+    QApplication::setApplicationVersion(ProgramVersionString());
     EnterProgramFolder();
     TMainForm form;
     if (!form.Started())
