@@ -1,14 +1,28 @@
+#include "common/Helpers.h"
+#include "common/ProgramFolder.h"
 #include "match/MainForm.h"
+#include "match/RulingActionTable.h"
+#include "match/SelectNewCaptain.h"
 #include "platform/PelloraApplication.h"
-#include "platform/ProgramStart.h"
 
+// The window makes the single-instance test itself, right after registering the crash report;
+// while another member of the family runs it creates nothing and the program ends.
 int main(int argc, char** argv)
 {
     TPelloraApplication app(argc, argv);
-    const auto registration = StartFamilyProgram(WINDOW_VARNEK, true);
-    if (!registration)
-        return 0;
+    QApplication::setApplicationName(QString::fromLatin1(WindowTitles[WINDOW_VARNEK]));
+    QApplication::setApplicationVersion(ProgramVersionString());
+    EnterProgramFolder();
     TMainForm form;
+    if (!form.Started())
+        return 0;
+    TRulingActionTable rulingActionTable(&form);
+    RulingActionTable = &rulingActionTable;
+    TSelectNewCaptain selectNewCaptain(&form);
+    SelectNewCaptain = &selectNewCaptain;
     form.show();
-    return app.exec();
+    const int result = app.exec();
+    SelectNewCaptain = nullptr;
+    RulingActionTable = nullptr;
+    return result;
 }

@@ -1,18 +1,651 @@
 #include "match/MainForm.h"
-#include "common/Constants.h"
+#include "common/DebugLog.h"
+#include "common/PelloraError.h"
+#include "common/ProgramFolder.h"
 #include "match/CrashReport.h"
+#include "match/QuizAtAGlance.h"
+#include "match/RulesEditor.h"
+#include "match/RulesPage.h"
+#include "match/SelectNewCaptain.h"
+#include "platform/Dialogs.h"
+#include "platform/FamilySplash.h"
+#include "platform/GlowButton.h"
+#include "platform/PopupMessage.h"
+#include "platform/SingleInstance.h"
+#include "platform/WebUpdate.h"
+#include "platform/WebUpdateCopy.h"
+#include "platform/WindowRegistry.h"
+#include "quiz/Rules.h"
+#include "quiz/Scoresheet.h"
+#include "quiz/Scoresheets.h"
+#include "seatbox/AllSeats.h"
+#include "seatbox/GetUpdate.h"
+#include "seatbox/JumpseatInterface.h"
+#include "seatbox/Microphone.h"
+#include "seatbox/PositionBar.h"
+#include "seatbox/SeatImages.h"
+#include "seatbox/Sound.h"
+#include "seatbox/UpdateControl.h"
+#include "tournament/NetworkClient.h"
+#include "tournament/UsbClass.h"
+#include <QChartView>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QSplashScreen>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
 
-TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
+TMainForm* MainForm = nullptr;
+
+namespace {
+QString OwnTitle()
 {
-    // First of all, so that a crash anywhere in the rest of the start-up leaves its bundle.
-    fCrashReport = std::make_unique<TCrashReport>(this);
-    fCrashReport->Register();
-    setWindowTitle(QString::fromLatin1(WindowTitles[WINDOW_VARNEK]));
-    resize(800, 600);
+    return QString::fromLatin1(WindowTitles[WINDOW_VARNEK]);
+}
+} // namespace
+
+TMainForm::TMainForm(const TMainFormSetup& setup, QWidget* parent) : QMainWindow(parent), fSetup(setup)
+{
+    MainForm = this;
+    CreateUnitGlobals();
+    BuildWindow();
+    DoCreate();
 }
 
-// The crash report goes first: after this no error is handed to a window that is gone.
+// The driver goes first so that no callback reaches a half-destroyed window; the crash report
+// last, so that an error while the rest goes is still bundled.
 TMainForm::~TMainForm()
 {
+    if (fJumpseats)
+        fJumpseats->Disconnect();
+    fJumpseats.reset();
+    fFlashDrive.reset();
+    delete gUpdateControl;
+    gUpdateControl = nullptr;
+    delete gMicrophone;
+    gMicrophone = nullptr;
+    delete gQuizAtAGlance;
+    gQuizAtAGlance = nullptr;
+    fScoresheets.reset();
+    fScoresheet.reset();
+    if (gSeats == fSeats.get())
+        gSeats = nullptr;
+    if (gSeatImages == fSeatImages.get())
+        gSeatImages = nullptr;
+    delete ui_SplashScreen;
+    if (fOwnSound && gSound == fOwnSound.get())
+        gSound = nullptr;
+    fOwnSound.reset();
+    delete fRulesPage; // it lets go of gRules as it goes
+    fRulesPage = nullptr;
+    if (fOwnRules && gRules == fOwnRules.get())
+        gRules = nullptr;
+    fOwnRules.reset();
+    if (fCrashReport)
+        fCrashReport->SetHooks(nullptr);
     fCrashReport.reset();
+    if (MainForm == this)
+        MainForm = nullptr;
+}
+
+QString TMainForm::IniFileName()
+{
+    return AppDir() + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral(".ini");
+}
+
+// The rule set and the sound table exist before the window, as their units start; a test may
+// have installed its own. A sound folder that cannot be read leaves the program silent.
+void TMainForm::CreateUnitGlobals()
+{
+    if (!gRules) {
+        fOwnRules = std::make_unique<TRules>();
+        gRules = fOwnRules.get();
+    }
+    if (!gSound) {
+        try {
+            fOwnSound = std::make_unique<TSound>(fSetup.audio);
+            gSound = fOwnSound.get();
+        } catch (const EPelloraError&) {
+        }
+    }
+}
+
+void TMainForm::Log(const QString& line) const
+{
+    const QString text = QStringLiteral("TMainForm.") + line;
+    if (fSetup.trace)
+        fSetup.trace(text);
+    dbg->Add(text);
+}
+
+void TMainForm::Step(int number)
+{
+    Log(QStringLiteral("FormCreate step %1").arg(number));
+}
+
+// The inherited creation, then the callbacks; nothing is bound when the start-up ended early.
+void TMainForm::DoCreate()
+{
+    FormCreate();
+    if (!fStarted)
+        return;
+    static const std::pair<const char*, TCallBacks> bindings[] = {
+        {"HandleDeviceChange", cbDeviceChange},
+        {"HandleMissingInterfaceHexFile", cbFlashMissingInterfaceHex},
+        {"HandleMissingConsoleHexFile", cbFlashMissingConsoleHex},
+        {"HandleMissingConsoleFMHexFile", cbFlashMissingConsoleFMHex},
+        {"HandleFlashStart", cbFlashStart},
+        {"HandleFlashDone", cbFlashDone},
+        {"HandleJump", cbJumpOccured},
+        {"HandleSeatInfo", cbSeatInfo},
+        {"HandlePropertyOfAvailable", cbPropertyOfAvailable},
+        {"HandleFirmwareLevelUpdate", cbFirmwareLevelUpdate},
+        {"HandleDebugInfo", cbDebugInfo},
+        {"HandleBeepSupport", cbBeepSupport},
+        {"HandleConsoleButtonPressed", cbConsoleBtnPressed},
+        {"HandleConsoleButtonReleased", cbConsoleBtnReleased},
+    };
+    for (const auto& [name, slot] : bindings) {
+        Log(QStringLiteral("DoCreate SetCallBack %1 %2").arg(QLatin1String(name)).arg(int(slot)));
+        fJumpseats->SetCallBack(this, name, slot);
+    }
+    if (fSetup.startPause > 0) {
+        QEventLoop pause;
+        QTimer::singleShot(fSetup.startPause, &pause, &QEventLoop::quit);
+        pause.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+void TMainForm::FormCreate()
+{
+    Step(1);
+    // First of all, so that a crash anywhere in the rest of the start-up leaves its bundle.
+    fCrashReport = std::make_unique<TCrashReport>(this, this);
+    fCrashReport->Register();
+    Step(2);
+    if (!SingleInstanceTest())
+        return;
+    fStarted = true;
+    Step(3);
+    if (fSetup.splash) {
+        ui_SplashScreen = new TFamilySplash(OwnTitle(), QColor(0x1F, 0x2F, 0x5F));
+        ui_SplashScreen->show();
+    }
+    Step(4);
+    QCoreApplication::setApplicationName(OwnTitle());
+    setWindowTitle(OwnTitle());
+    fWindowRegistration = std::make_unique<TWindowRegistry>(OwnTitle());
+    fInitialized = false;
+    superUser = false;
+    masterDown = false;
+    ui_ButtonArm->setEnabled(false);
+    Step(5);
+    fAppDir = AppDir();
+    InstallDebugLog(nullptr, fAppDir + QStringLiteral("debug.txt"), fSetup.writeDebugLog);
+    Step(6);
+    CreateDriver();
+    Step(7);
+    CreateUpdateControl();
+    Step(8);
+    FillAttachedSwitches();
+    Step(9);
+    CreateSeats();
+    Step(10);
+    FillSoundLists();
+    Step(11);
+    CreateNetworkClient();
+    Step(12);
+    CreateFlashDrive();
+    Step(13);
+    ReadINIFile();
+    Step(14);
+    gQuizAtAGlance = new TQuizAtAGlance(ui_progressChart, TeamColor(1), TeamColor(2), TeamColor(3), TeamColor(4));
+    Step(15);
+    CreateMicrophone();
+    Step(16);
+    CreateEngineAndScoreboard();
+    Step(17);
+    CreateScoresheets();
+    Step(18);
+    // The engine takes the message boxes and the match status in its link step.
+    fJumpseats->SetPullupTweak(RadioIndex(ui_debugHardwareTweek));
+    Step(19);
+    AdjustSingleMatchVisuals();
+    Step(20);
+    LinkEngine();
+    Step(21);
+    ResetEngine();
+    Step(22);
+    ui_PagerMain->setCurrentWidget(ui_PageScoreboard);
+    ui_PagerMatchControl->setCurrentWidget(EngineMatchStatus().tournamentMode ? ui_PageTournament : ui_PageSingleMatch);
+    ui_PagerMatchControl->setTabVisible(ui_PagerMatchControl->indexOf(ui_PageDebug), false);
+    Step(23);
+    Step(24);
+    LoadRuleSetAndTheme();
+    Step(25);
+    SetEngineUnarmed();
+    Step(26);
+    // The tournament page's schedule object comes with the schedule player; the page waits for it.
+    Step(27);
+    FinishStart();
+    TDialogs::SetParent(this);
+}
+
+// Rows 1 to 4 of the window titles, in that order; the command centre and the virtual pads
+// may run beside the match program.
+bool TMainForm::SingleInstanceTest()
+{
+    const QString running = RunningFamilyTitle();
+    if (running.isEmpty())
+        return true;
+    TDialogs::MessageDlg(SingleInstanceWarning(running), mtWarning, mbOK, QStringLiteral("Warning"));
+    QCoreApplication::quit();
+    return false;
+}
+
+// The device-change callback is bound at once, so that the first attach report reaches the window.
+void TMainForm::CreateDriver()
+{
+    fJumpseats = std::make_unique<TJumpseatInterface>(fAppDir, dfFull, fSetup.hid);
+    fJumpseats->SetCallBack(this, "HandleDeviceChange", cbDeviceChange);
+    fJumpseats->SetActive(true);
+}
+
+void TMainForm::CreateUpdateControl()
+{
+    fWebUpdate = new TWebUpdate(this);
+    fWebUpdate->LoadSettings(TWebUpdate::SettingsFileName());
+    fWebUpdate->SetUpdateControlFile(QString::fromLatin1(UPDATE_CONTROL_VARNEK));
+    fWebCopy = new TWebUpdateCopy(this);
+    TUpdateControlControls c;
+    c.updatePager = ui_updatesPager;
+    for (int g = 0; g < UPDATE_TYPE_COUNT; ++g) {
+        c.pages[g] = ui_updatesPages[g];
+        c.historyLists[g] = ui_updatesHistoryLists[g];
+        c.detailLists[g] = ui_updatesDetailLists[g];
+    }
+    c.equipGroupBox = ui_updatesEquipmentGB;
+    c.varnekInstalled = ui_updatesVarnekInstalled;
+    c.varnekAvailable = ui_updatesVarnekAvailable;
+    c.equipInstalled = ui_updatesEquipmentInstalled;
+    c.equipAvailable = ui_updatesEquipmentAvailable;
+    c.varnekBtn = ui_updatesVarnekBTN;
+    c.equipBtn = ui_updatesEquipmentBTN;
+    c.progressGB = ui_updatesProgressGB;
+    c.webCopyTimer = nv_TimerWaitForWebCopy;
+    c.webCopy = fWebCopy;
+    c.webUpdate = fWebUpdate;
+    gUpdateControl = new TUpdateControl(QCoreApplication::applicationFilePath(), c, fJumpseats.get());
+}
+
+void TMainForm::FillAttachedSwitches()
+{
+    ui_equipmentAttachedSwitches->clear();
+    for (const TSwitchInfo& row : SWITCH_INFOS)
+        ui_equipmentAttachedSwitches->addItem(QString::fromLatin1(row.caption));
+    ui_equipmentAttachedSwitches->setMaxVisibleItems(TOTAL_SWITCH_INFOS);
+    ui_equipmentAttachedSwitches->setCurrentIndex(fJumpseats->GetSwitchInfoIndex());
+    fJumpseats->SetLockPrejump(true);
+}
+
+void TMainForm::CreateSeats()
+{
+    fSeats = std::make_unique<TAllSeats>();
+    gSeats = fSeats.get();
+    fSeatImages = std::make_unique<TSeatImages>();
+    gSeatImages = fSeatImages.get();
+    SetupSingleMatchVisuals();
+}
+
+void TMainForm::FillSoundLists()
+{
+    if (gSound)
+        gSound->FillParamList(ui_preferencesSoundEventsParamList);
+    TSound::FillFileList(ui_preferencesSoundSoundsListBox, fAppDir + QStringLiteral("sounds/"));
+}
+
+void TMainForm::CreateNetworkClient()
+{
+    fNetworkClient = new TNetworkClient(this, ui_networkingServerAddress, ui_networkingQuizmasterName,
+                                        ui_networkingRoom, ui_networkingConnectBTN, ui_networkingMessages,
+                                        ui_networkingMessageFilter, ui_networkingFriends, ui_networkingMessageEdit,
+                                        ui_HelpBTN, ui_HelpOrMsgLabel, ui_NetworkAttachedLabel);
+}
+
+void TMainForm::CreateFlashDrive()
+{
+    fFlashDrive = std::make_unique<TUsbClass>(nullptr, fSetup.drives);
+    fFlashDrive->SetOnUsbInsertion(
+        [this](TUsbClass*, const QString&, const QString&, const QString&) { FlashDriveIN(); });
+    fFlashDrive->SetOnUsbRemoval(
+        [this](TUsbClass*, const QString&, const QString&, const QString&) { FlashDriveOUT(); });
+    fLastScheduleLoaded.clear();
+}
+
+// The quizmaster's pair first, then the ten answers.
+void TMainForm::CreateMicrophone()
+{
+    gMicrophone = new TMicrophone(ui_MicrophonePanel, ui_MicrophoneImage, nv_MicrophoneImages,
+                                  ui_preferencesRecordAnswers->isChecked(), fSetup.recorder);
+    for (int slot = 0; slot <= MIC_MAX_ANSWERS; ++slot)
+        gMicrophone->AddControls(ui_MicrophoneLabels[size_t(slot)], ui_MicrophoneBars[size_t(slot)]);
+}
+
+void TMainForm::CreateScoresheets()
+{
+    fScoresheet = std::make_unique<TScoresheet>(fAppDir);
+    fScoresheet->MakeCurrent();
+    fScoresheets = std::make_unique<TScoresheets>();
+    gSSs = fScoresheets.get();
+}
+
+// Steps 23 and 24: the rule set and the sound theme the settings file names.
+void TMainForm::LoadRuleSetAndTheme()
+{
+    fRulesPage->FillRuleSetCombo(-1, fIniRuleSet);
+    for (TTabGroup group : {tgQuestions, tgFouls, tgAppeals})
+        fRulesPage->Editor().ClearRuleTabs(group);
+    auto* ruleSets = fRulesPage->Control<QComboBox>(QStringLiteral("ui_rulesRuleSetCB"));
+    ruleSets->setEditText(ruleSets->currentText());
+    fRulesPage->LoadRules(ruleSets->currentText());
+    FillSoundThemeCombo(-1, fIniSoundTheme);
+    LoadSoundTheme(ui_preferencesSoundTheme->currentText());
+}
+
+void TMainForm::FinishStart()
+{
+    ui_progressChart->show();
+    ui_logoPicture->hide();
+    fInitialized = true;
+    SetEngineInitialized();
+    nv_TimerAfterCreate->start();
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (ui_SplashScreen)
+        ui_SplashScreen->close(); // the splash goes as the window comes
+}
+
+// The resume offer itself comes with the match resume; the captain dialog learns its owner here.
+void TMainForm::nv_TimerAfterCreateTimer()
+{
+    nv_TimerAfterCreate->stop();
+    if (SelectNewCaptain)
+        SelectNewCaptain->SetOwner(this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Closing
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    if (!FormClose()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+// False while the results of a tournament match wait to be saved: the operator closes again later.
+bool TMainForm::FormClose()
+{
+    if (nv_TimerDelaySSsWrite->isActive())
+        return false;
+    if (fClosed || !fStarted)
+        return true;
+    fClosed = true;
+    Log(QStringLiteral("FormClose"));
+    if (fJumpseats)
+        fJumpseats->Disconnect();
+    fJumpseats.reset();
+    fFlashDrive.reset();
+    const TEngineMatchStatus match = EngineMatchStatus();
+    if (match.status == msInProgress && gSS) {
+        gSS->SaveResumeFile();
+        if (match.tournamentMode && gSS->ResumeFileExists() && gSSs &&
+            gSSs->TransferCurrentScoresheetToStoredEvents(match.tournamentRound, match.tournamentRoom))
+            gSSs->SaveToFile();
+    }
+    SaveINIFile();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frame
+
+void TMainForm::UpdateTitleBar()
+{
+    const QString ruleSet =
+        fRulesPage ? fRulesPage->Control<QComboBox>(QStringLiteral("ui_rulesRuleSetCB"))->currentText() : QString();
+    setWindowTitle(OwnTitle() + QStringLiteral(" (") + ruleSet + QStringLiteral(")"));
+}
+
+// The bottom strip, in client coordinates, in this order.
+void TMainForm::FormResize()
+{
+    if (!fClient)
+        return;
+    const int w = fClient->width();
+    const int h = fClient->height();
+    ui_ButtonArm->move(w / 2 - ui_ButtonArm->width() / 2, h - ui_ButtonArm->height() - 2);
+    const QRect arm = ui_ButtonArm->geometry();
+    ui_MicrophoneImage->move(arm.left() + arm.width() + 20, arm.top() + 1);
+    const int attachedLeft = ui_LabelAttached->x();
+    ui_NetworkAttachedLabel->move(attachedLeft - ui_NetworkAttachedLabel->width() - 40, h - 20);
+    ui_HelpBTN->move(ui_NetworkAttachedLabel->x() + ui_NetworkAttachedLabel->width() + 10, arm.top() + 1);
+    ui_LabelAttached->move(w - ui_LabelAttached->width() - 10, h - 20);
+    ui_PagerMain->setGeometry(0, 0, w, std::max(0, arm.top() - 4));
+    ui_HelpOrMsgLabel->move(w - ui_HelpOrMsgLabel->width() - 6, ui_PagerMain->tabBar()->height() + 6);
+    ui_HelpOrMsgLabel->raise();
+    if (fInitialized)
+        LayOutScoreboard();
+}
+
+void TMainForm::ui_PagerMainChange()
+{
+    const bool scoreboard = ui_PageScoreboard && ui_PagerMain->currentWidget() == ui_PageScoreboard;
+    ui_ButtonArm->setVisible(scoreboard);
+    ui_MicrophoneImage->setVisible(scoreboard && gMicrophone && gMicrophone->CanShow());
+    if (scoreboard)
+        FormResize();
+    // On the other pages the schedule refreshes its room's rounds, once the schedule player exists.
+}
+
+// "M" is the room server's message sign; a help request's room number stays up until answered.
+void TMainForm::ui_HelpOrMsgLabelClick()
+{
+    if (ui_HelpOrMsgLabel->text() == QLatin1String("M"))
+        ui_HelpOrMsgLabel->hide();
+    ui_PagerMain->setCurrentWidget(ui_PageMatchControl);
+    ui_PagerMatchControl->setCurrentWidget(ui_PageTournament);
+    ui_tournamentPager->setCurrentWidget(ui_tournamentPageNetworking);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == fClient && event->type() == QEvent::Resize)
+        FormResize();
+    if (watched == ui_HelpOrMsgLabel && event->type() == QEvent::MouseButtonPress) {
+        ui_HelpOrMsgLabelClick();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sound themes and the single-match page, as far as start-up needs them
+
+void TMainForm::FillSoundThemeCombo(qint32 index, const QString& name)
+{
+    QStringList themes;
+    const QDir folder(fAppDir + QStringLiteral("sounds/"));
+    for (const QString& entry :
+         folder.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const int at = entry.indexOf(QStringLiteral(".theme"));
+        if (at >= 0)
+            themes << entry.left(at);
+    }
+    themes.sort();
+    ui_preferencesSoundTheme->blockSignals(true);
+    ui_preferencesSoundTheme->clear();
+    ui_preferencesSoundTheme->addItems(themes);
+    if (!name.isEmpty())
+        index = qint32(themes.indexOf(name));
+    if (index < 0 || index >= themes.size())
+        index = 0;
+    ui_preferencesSoundTheme->setCurrentIndex(themes.isEmpty() ? -1 : index);
+    ui_preferencesSoundTheme->setMaxVisibleItems(std::max(1, int(themes.size())));
+    ui_preferencesSoundTheme->blockSignals(false);
+    soundsDirtyIndex = index;
+    soundsDirtyBit = false;
+    ui_preferencesSoundThemeSaveBTN->setEnabled(false);
+}
+
+void TMainForm::LoadSoundTheme(const QString& name)
+{
+    if (gSound && !name.isEmpty())
+        gSound->LoadTheme(fAppDir + QStringLiteral("sounds/") + name + QStringLiteral(".theme"),
+                          ui_preferencesSoundEventsParamList, ui_preferencesSoundSoundsListBox,
+                          ui_preferencesEventSoundsGlobalDisable);
+    soundsDirtyBit = false;
+    ui_preferencesSoundThemeSaveBTN->setEnabled(false);
+}
+
+void TMainForm::SetupSingleMatchVisuals()
+{
+    for (int team = 1; team <= MAX_TEAMS_SUPPORTED_BY_BOX; ++team) {
+        singleTeamPanels[size_t(team)] = findChild<QGroupBox*>(QStringLiteral("ui_singleT%1Panel").arg(team));
+        singleTeamEdits[size_t(team)] = findChild<QLineEdit*>(QStringLiteral("ui_singleT%1").arg(team));
+        for (int q = 1; q <= MAX_QUIZZERS_ON_TEAM; ++q) {
+            const QString name = QStringLiteral("ui_singleT%1Q%2").arg(team).arg(q);
+            singlematchQuizzerEdits[size_t(team)][size_t(q)] = findChild<QLineEdit*>(name);
+            singlematchQuizzerGender[size_t(team)][size_t(q)] = {findChild<QRadioButton*>(name + QLatin1Char('M')),
+                                                                 findChild<QRadioButton*>(name + QLatin1Char('F'))};
+        }
+    }
+}
+
+void TMainForm::AdjustSingleMatchVisuals()
+{
+    for (int team = 1; team <= MAX_TEAMS_SUPPORTED_BY_BOX; ++team)
+        singleTeamPanels[size_t(team)]->setVisible(team <= ui_singleTeamsInMatch->value());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Handlers whose work comes with the seat-box callbacks and the drive synchronisation
+
+void TMainForm::FlashDriveIN()
+{
+    Log(QStringLiteral("FlashDriveIN"));
+}
+void TMainForm::FlashDriveOUT()
+{
+    Log(QStringLiteral("FlashDriveOUT"));
+}
+void TMainForm::HandleDeviceChange(TJumpseatInterface*)
+{
+    Log(QStringLiteral("HandleDeviceChange"));
+}
+void TMainForm::HandleMissingInterfaceHexFile(TJumpseatInterface*)
+{
+    Log(QStringLiteral("HandleMissingInterfaceHexFile"));
+}
+void TMainForm::HandleMissingConsoleHexFile(TJumpseatInterface*)
+{
+    Log(QStringLiteral("HandleMissingConsoleHexFile"));
+}
+void TMainForm::HandleMissingConsoleFMHexFile(TJumpseatInterface*)
+{
+    Log(QStringLiteral("HandleMissingConsoleFMHexFile"));
+}
+void TMainForm::HandleFlashStart(TJumpseatInterface*)
+{
+    Log(QStringLiteral("HandleFlashStart"));
+}
+void TMainForm::HandleFlashDone(TJumpseatInterface*)
+{
+    Log(QStringLiteral("HandleFlashDone"));
+}
+void TMainForm::HandleJump(TJumpseatInterface*)
+{
+    Log(QStringLiteral("HandleJump"));
+}
+void TMainForm::HandleSeatInfo(TJumpseatInterface*)
+{
+    Log(QStringLiteral("HandleSeatInfo"));
+}
+void TMainForm::HandlePropertyOfAvailable(TJumpseatInterface*)
+{
+    Log(QStringLiteral("HandlePropertyOfAvailable"));
+}
+void TMainForm::HandleFirmwareLevelUpdate(TJumpseatInterface*)
+{
+    Log(QStringLiteral("HandleFirmwareLevelUpdate"));
+}
+void TMainForm::HandleDebugInfo(TJumpseatInterface*)
+{
+    Log(QStringLiteral("HandleDebugInfo"));
+}
+void TMainForm::HandleBeepSupport(TJumpseatInterface*)
+{
+    Log(QStringLiteral("HandleBeepSupport"));
+}
+void TMainForm::HandleConsoleButtonPressed(TJumpseatInterface*)
+{
+    Log(QStringLiteral("HandleConsoleButtonPressed"));
+}
+void TMainForm::HandleConsoleButtonReleased(TJumpseatInterface*)
+{
+    Log(QStringLiteral("HandleConsoleButtonReleased"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The crash report's view of the window: the resume file only once the scoresheet exists, the
+// settings only once they were read (SaveINIFile refuses before).
+
+void TMainForm::SaveResumeFile()
+{
+    if (gSS && fScoresheet)
+        gSS->SaveResumeFile();
+}
+
+QString TMainForm::RuleSetName() const
+{
+    return fRulesPage ? fRulesPage->Control<QComboBox>(QStringLiteral("ui_rulesRuleSetCB"))->currentText() : QString();
+}
+
+QString TMainForm::ScheduleName() const
+{
+    return ui_tournamentSchedule ? ui_tournamentSchedule->currentText() : QString();
+}
+
+bool TMainForm::TournamentMode() const
+{
+    return EngineMatchStatus().tournamentMode;
+}
+QString TMainForm::TournamentName() const
+{
+    return EngineMatchStatus().tournamentName;
+}
+qint32 TMainForm::TournamentRoom() const
+{
+    return EngineMatchStatus().tournamentRoom;
+}
+qint32 TMainForm::TournamentRound() const
+{
+    return EngineMatchStatus().tournamentRound;
 }

@@ -1,16 +1,464 @@
 #pragma once
+#include "common/Constants.h"
+#include "match/CrashReportHooks.h"
+#include "quiz/MatchEvent.h"
+#include <QIcon>
+#include <QList>
 #include <QMainWindow>
+#include <QRect>
+#include <array>
+#include <functional>
 #include <memory>
 
+class QChartView;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QSpinBox;
+class QSplashScreen;
+class QTabBar;
+class QTabWidget;
+class QTableWidget;
+class QTimer;
+class QToolButton;
+class TAllSeats;
+class TAudioOutput;
 class TCrashReport;
+class TDriveProvider;
+class TGlowButton;
+class TJumpseatInterface;
+class TNetworkClient;
+class TPopupMessage;
+class TPositionBar;
+class TRecorderBackend;
+class TRules;
+class TRulesPage;
+class TScoresheet;
+class TScoresheets;
+class TSeatImages;
+class TSound;
+class TUsbClass;
+class TWebUpdate;
+class TWebUpdateCopy;
+class TWindowRegistry;
+struct THidFunctions;
 
-class TMainForm : public QMainWindow
+// What the window is made with. The program passes nothing; tests give their own bus, drives,
+// sounds, recorder, screen, trace and pauses.
+struct TMainFormSetup
+{
+    const THidFunctions* hid = nullptr;   // none: the system's hidapi library
+    TDriveProvider* drives = nullptr;     // none: the system's mount table
+    TAudioOutput* audio = nullptr;        // none: the computer's sound device (for a sound table made here)
+    TRecorderBackend* recorder = nullptr; // none: the computer's recording devices
+    QRect screen;                         // empty: the monitor the window opens on
+    bool splash = true;
+    int startPause = 0;                        // ms the finished window waits with the splash up
+    bool writeDebugLog = false;                // the log of "debug.txt" takes lines (the program's does not)
+    std::function<void(const QString&)> trace; // every line given to the debug log, also when it writes none
+};
+
+// The match engine's state the window keeps in its settings file and hands over at start-up.
+struct TEngineMatchStatus
+{
+    TMatchStatus status = msNotStarted;
+    bool tournamentMode = false;
+    QString tournamentName = QStringLiteral("Sample");
+    qint32 tournamentRoom = 1;
+    qint32 tournamentRound = 1;
+};
+
+// The match program's main window. It creates and wires every subsystem object at start-up,
+// refuses to run beside another member of the family, keeps the operator's settings in the INI
+// file beside the program and owns every control; the match engine is handed the controls once.
+//
+// Controls the engine's link step takes (LinkEngine, MainFormLink.cpp), all members below:
+//   pages: ui_PagerMain, ui_PageScoreboard, ui_PageMatchControl, ui_PagerMatchControl
+//   single match: ui_singleTeamsInMatch, ui_singleActiveQuizzers, ui_singleReset, ui_singleSeatQuizzers,
+//     singleTeamEdits[1..4], singlematchQuizzerEdits[1..4][1..7], singlematchQuizzerGender[1..4][1..7][0..1]
+//   match times: ui_matchTimesPanel, ui_matchTimesGrid, ui_matchTimesBTN, ui_matchTimesClearBTN,
+//     ui_matchTimesDoneBTN and the schedule combo ui_tournamentSchedule
+//   equipment: ui_equipmentPadOrientation[1..4], ui_equipmentBad[1..4][1..5], ui_equipmentBeepFromBox,
+//     ui_equipmentTestSeats
+//   review: ui_reviewUndoEventsBTN, ui_reviewExportSummaryBTN, ui_reviewEventsHeaderListBox,
+//     ui_reviewEventsListBox, ui_progressChart
+//   preferences: ui_preferencesAutoAnswerClockCB with nv_TimerAutoAnswerClock
+//   clocks: nv_TimerSeconds, nv_TimerPeriod, nv_TimerMatchOver, nv_TimerNextMatch, nv_TimerSpacebarLockout
+//   bottom strip and messages: ui_ButtonArm, ui_AlertMessageBox, ui_SmartMessageBox
+//   team colours: TeamColor(1..4), as read from the settings file
+class TMainForm : public QMainWindow, public TCrashReportHooks
 {
     Q_OBJECT
 public:
-    explicit TMainForm(QWidget* parent = nullptr);
+    explicit TMainForm(const TMainFormSetup& setup = TMainFormSetup(), QWidget* parent = nullptr);
     ~TMainForm() override;
 
+    static QString IniFileName(); // the executable's name with ".ini", in the program folder
+
+    // False when another member of the family runs: the program then ends at once.
+    bool Started() const { return fStarted; }
+    bool Initialized() const { return fInitialized; }
+    bool IniWasRead() const { return fIniRead; }
+    TJumpseatInterface* Driver() const { return fJumpseats.get(); }
+    TNetworkClient* NetworkClient() const { return fNetworkClient; }
+    TUsbClass* FlashDrive() const { return fFlashDrive.get(); }
+    TRulesPage* RulesPage() const { return fRulesPage; }
+    const QString& IniSchedule() const { return schedule; }
+    TColor TeamColor(int team) const; // 1..4
+    TEngineMatchStatus EngineMatchStatus() const;
+    void SetEngineMatchStatus(const TEngineMatchStatus& status);
+
+    // Writes the whole file; nothing before the file was read, so that an early crash or close
+    // never replaces the operator's settings with the defaults.
+    void SaveINIFile() override;
+    void UpdateTitleBar();
+    void FormResize();
+    void ui_PagerMainChange();
+    void ui_HelpOrMsgLabelClick();
+    void nv_TimerAfterCreateTimer();
+    void FillSoundThemeCombo(qint32 index, const QString& name);
+    void LoadSoundTheme(const QString& name);
+    void SetupSingleMatchVisuals();
+    void AdjustSingleMatchVisuals();
+    void FlashDriveIN();
+    void FlashDriveOUT();
+
+    // --- seat-box callbacks, bound by name ------------------------------------------------
+    Q_INVOKABLE void HandleDeviceChange(TJumpseatInterface* sender);
+    Q_INVOKABLE void HandleMissingInterfaceHexFile(TJumpseatInterface* sender);
+    Q_INVOKABLE void HandleMissingConsoleHexFile(TJumpseatInterface* sender);
+    Q_INVOKABLE void HandleMissingConsoleFMHexFile(TJumpseatInterface* sender);
+    Q_INVOKABLE void HandleFlashStart(TJumpseatInterface* sender);
+    Q_INVOKABLE void HandleFlashDone(TJumpseatInterface* sender);
+    Q_INVOKABLE void HandleJump(TJumpseatInterface* sender);
+    Q_INVOKABLE void HandleSeatInfo(TJumpseatInterface* sender);
+    Q_INVOKABLE void HandlePropertyOfAvailable(TJumpseatInterface* sender);
+    Q_INVOKABLE void HandleFirmwareLevelUpdate(TJumpseatInterface* sender);
+    Q_INVOKABLE void HandleDebugInfo(TJumpseatInterface* sender);
+    Q_INVOKABLE void HandleBeepSupport(TJumpseatInterface* sender);
+    Q_INVOKABLE void HandleConsoleButtonPressed(TJumpseatInterface* sender);
+    Q_INVOKABLE void HandleConsoleButtonReleased(TJumpseatInterface* sender);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // ---- start-up (MainForm.cpp) ----
+    void CreateUnitGlobals();
+    void FormCreate();
+    void DoCreate();
+    bool SingleInstanceTest();
+    void CreateDriver();
+    void CreateUpdateControl();
+    void FillAttachedSwitches();
+    void CreateSeats();
+    void FillSoundLists();
+    void CreateNetworkClient();
+    void CreateFlashDrive();
+    void CreateMicrophone();
+    void CreateScoresheets();
+    void LoadRuleSetAndTheme();
+    void FinishStart();
+    bool FormClose();
+    void Log(const QString& line) const;
+    void Step(int number);
+    // ---- end of start-up ----
+
+    // ---- the settings file (MainFormIni.cpp) ----
+    void ReadINIFile();
+    void ApplyDefaultPlacement();
+    void ApplyEquipmentSettings();
+    QRect Monitor() const; // the monitor the window opens on
+    QRect Desktop() const; // every monitor together
+    qint32 PadOrientation(int team) const;
+    void SetPadOrientation(int team, qint32 imageIndex);
+    // ---- end of the settings file ----
+
+    // ---- the engine's side (MainFormLink.cpp) ----
+    void CreateEngineAndScoreboard(); // step 16: the engine, the scoreboard page, the review lists
+    void LinkEngine();                // step 20: every control handed to the engine
+    void ResetEngine();               // step 21
+    void SetEngineUnarmed();          // step 25
+    void SetEngineInitialized();      // step 27
+    void LayOutScoreboard();          // on resize, once initialised
+    void PlaceScoreboardPage(QWidget* page);
+    // ---- end of the engine's side ----
+
+    // ---- pages (MainFormPages.cpp) ----
+    void BuildWindow();
+    QWidget* BuildMatchControlPage();
+    QWidget* BuildSingleMatchPage();
+    QWidget* BuildSingleTeamPanel(int team);
+    QWidget* BuildTournamentPage();
+    QWidget* BuildSchedulePage();
+    QWidget* BuildMatchTimesPanel();
+    QWidget* BuildParticipantsPage();
+    QWidget* BuildNetworkingPage();
+    QWidget* BuildPreferencesPage();
+    QWidget* BuildEquipmentPage();
+    QWidget* BuildUpdatesPage();
+    QWidget* BuildDebugPage();
+    QWidget* BuildConsoleTestPanel();
+    QWidget* BuildReviewPage();
+    void BuildBottomStrip(QWidget* client);
+    void BuildTimers();
+    QTimer* Timer(const char* name, int interval, bool precise);
+    void ConnectControls();
+    static int RadioIndex(const QGroupBox* group); // -1 when none is checked
+    static void SetRadioIndex(QGroupBox* group, int index);
+    // ---- end of the pages ----
+
+    // TCrashReportHooks
+    void SaveResumeFile() override;
+    QString RuleSetName() const override;
+    QString ScheduleName() const override;
+    bool TournamentMode() const override;
+    QString TournamentName() const override;
+    qint32 TournamentRoom() const override;
+    qint32 TournamentRound() const override;
+
+    TMainFormSetup fSetup;
+    bool fStarted = false;
+    bool fIniRead = false;
+    bool fClosed = false;
     std::unique_ptr<TCrashReport> fCrashReport;
+    std::unique_ptr<TWindowRegistry> fWindowRegistration;
+
+    // The system's own fields, in their order.
+    bool fInitialized = false;
+    QString fAppDir;
+    bool masterDown = false;
+    bool rulesDirtyBit = false;
+    bool soundsDirtyBit = false;
+    qint32 soundsDirtyIndex = 0;
+    QString schedule;
+    bool superUser = false;
+    qint32 lastQuestionTab = -1;
+    qint32 lastFoulTab = -1;
+    qint32 lastAppealTab = -1;
+    QRect formRect;
+    QString savedPropertyLine1;
+    QString savedPropertyLine2;
+    std::array<QGroupBox*, 5> singleTeamPanels{};                                          // 1..4
+    std::array<QLineEdit*, 5> singleTeamEdits{};                                           // 1..4
+    std::array<std::array<QLineEdit*, 8>, 5> singlematchQuizzerEdits{};                    // [1..4][1..7]
+    std::array<std::array<std::array<QRadioButton*, 2>, 8>, 5> singlematchQuizzerGender{}; // [1..4][1..7][M, F]
+    qint32 lastSingleMatchTeamsInMatchPosition = 2;
+    qint32 lastSingleMatchActiveQuizzersPosition = 4;
+    QString fLastScheduleLoaded;
+    TNetworkClient* fNetworkClient = nullptr;
+    std::unique_ptr<TUsbClass> fFlashDrive;
+
+    // Read from the settings file before the objects that take them exist.
+    std::array<TColor, 5> fTeamColors{0, 255, 65535, 32768, 8421376}; // 1..4
+    TEngineMatchStatus fEngineMatchStatus; // stands in for the engine's fields until it is linked
+    qint32 fSplashStartTime = 50;
+    QString fIniRuleSet;
+    QString fIniSoundTheme;
+
+    // Objects the window owns for the whole run.
+    std::unique_ptr<TRules> fOwnRules;
+    std::unique_ptr<TSound> fOwnSound;
+    std::unique_ptr<TJumpseatInterface> fJumpseats;
+    std::unique_ptr<TAllSeats> fSeats;
+    std::unique_ptr<TSeatImages> fSeatImages;
+    std::unique_ptr<TScoresheet> fScoresheet;
+    std::unique_ptr<TScoresheets> fScoresheets;
+    TWebUpdate* fWebUpdate = nullptr;
+    TWebUpdateCopy* fWebCopy = nullptr;
+    TRulesPage* fRulesPage = nullptr;
+    QWidget* fClient = nullptr;
+
+public:
+    // ---- the controls, under their names (also their object names) ----
+    QTabWidget* ui_PagerMain = nullptr;
+    QWidget* ui_PageScoreboard = nullptr;
+    QWidget* ui_PageMatchControl = nullptr;
+    QTabWidget* ui_PagerMatchControl = nullptr;
+    QWidget* ui_PageMatchReview = nullptr;
+    QSplashScreen* ui_SplashScreen = nullptr;
+    TPopupMessage* ui_AlertMessageBox = nullptr;
+    TPopupMessage* ui_SmartMessageBox = nullptr;
+
+    // bottom strip and corner
+    TGlowButton* ui_ButtonArm = nullptr;
+    QToolButton* ui_MicrophoneImage = nullptr;
+    QWidget* ui_MicrophonePanel = nullptr;
+    QList<QIcon> nv_MicrophoneImages;
+    std::array<QLabel*, 11> ui_MicrophoneLabels{}; // the quizmaster's, then answers 1..10
+    std::array<TPositionBar*, 11> ui_MicrophoneBars{};
+    QLabel* ui_LabelAttached = nullptr;
+    QLabel* ui_NetworkAttachedLabel = nullptr;
+    QToolButton* ui_HelpBTN = nullptr;
+    QLabel* ui_HelpOrMsgLabel = nullptr;
+
+    // single match
+    QWidget* ui_PageSingleMatch = nullptr;
+    QSlider* ui_singleTeamsInMatch = nullptr;
+    QSlider* ui_singleActiveQuizzers = nullptr;
+    QPushButton* ui_singleReset = nullptr;
+    QCheckBox* ui_singleSeatQuizzers = nullptr;
+
+    // tournament
+    QWidget* ui_PageTournament = nullptr;
+    QTabWidget* ui_tournamentPager = nullptr;
+    QWidget* ui_tournamentPageNetworking = nullptr;
+    QComboBox* ui_tournamentSchedule = nullptr;
+    QPushButton* ui_tournamentScheduleSaveBTN = nullptr;
+    QPushButton* ui_tournamentScheduleDeleteBTN = nullptr;
+    QPushButton* ui_tournamentExportResultsBTN = nullptr;
+    QSpinBox* ui_tournamentRoomsSpin = nullptr;
+    QSpinBox* ui_tournamentRoundsSpin = nullptr;
+    QSpinBox* ui_tournamentTeamsPerMatchSpin = nullptr;
+    QCheckBox* ui_tournamentShowNextMatchReminder = nullptr;
+    QPushButton* ui_tournamentPlayMatchBTN = nullptr;
+    QTabBar* ui_tournamentRoomTabSet = nullptr;
+    QListWidget* ui_tournamentMatchHeaderListBox = nullptr;
+    QListWidget* ui_tournamentMatchesListBox = nullptr;
+    QGroupBox* ui_tournamentAssignTeamsGB = nullptr;
+    QListWidget* ui_tournamentAssignTeamsListBox = nullptr;
+    QWidget* ui_matchTimesPanel = nullptr;
+    QTableWidget* ui_matchTimesGrid = nullptr;
+    QPushButton* ui_matchTimesBTN = nullptr;
+    QPushButton* ui_matchTimesClearBTN = nullptr;
+    QPushButton* ui_matchTimesDoneBTN = nullptr;
+    QGroupBox* ui_tournamentChurchesGB = nullptr;
+    QLineEdit* ui_tournamentChurchNameEdit = nullptr;
+    QPushButton* ui_tournamentChurchNewBTN = nullptr;
+    QPushButton* ui_tournamentChurchUpdateBTN = nullptr;
+    QPushButton* ui_tournamentChurchDeleteBTN = nullptr;
+    QListWidget* ui_tournamentChurchesListBox = nullptr;
+    QGroupBox* ui_tournamentTeamsGB = nullptr;
+    QLineEdit* ui_tournamentTeamNameEdit = nullptr;
+    QLineEdit* ui_tournamentTeamAbbreviationEdit = nullptr;
+    QPushButton* ui_tournamentTeamNewBTN = nullptr;
+    QPushButton* ui_tournamentTeamUpdateBTN = nullptr;
+    QPushButton* ui_tournamentTeamDeleteBTN = nullptr;
+    QListWidget* ui_tournamentTeamsListBox = nullptr;
+    QListWidget* ui_tournamentQuizzersOnTeamListBox = nullptr;
+    QGroupBox* ui_tournamentQuizzersGB = nullptr;
+    QLineEdit* ui_tournamentQuizzerFirstNameEdit = nullptr;
+    QLineEdit* ui_tournamentQuizzerLastNameEdit = nullptr;
+    QRadioButton* ui_tournamentQuizzerMaleRB = nullptr;
+    QRadioButton* ui_tournamentQuizzerFemaleRB = nullptr;
+    QSpinBox* ui_tournamentQuizzerRookieYearSpin = nullptr;
+    QComboBox* ui_tournamentQuizzerChurchCombo = nullptr;
+    QPushButton* ui_tournamentQuizzerNewBTN = nullptr;
+    QPushButton* ui_tournamentQuizzerUpdateBTN = nullptr;
+    QPushButton* ui_tournamentQuizzerDeleteBTN = nullptr;
+    QListWidget* ui_tournamentQuizzersListBox = nullptr;
+    QCheckBox* ui_tournamentQuizzersOnlyShowNonPlacedCB = nullptr;
+    QCheckBox* ui_tournamentQuizzersFilterOnChurchCB = nullptr;
+    QLineEdit* ui_networkingServerAddress = nullptr;
+    QLineEdit* ui_networkingQuizmasterName = nullptr;
+    QSpinBox* ui_networkingRoom = nullptr;
+    QPushButton* ui_networkingConnectBTN = nullptr;
+    QPlainTextEdit* ui_networkingMessages = nullptr;
+    QListWidget* ui_networkingMessageFilter = nullptr;
+    QListWidget* ui_networkingFriends = nullptr;
+    QLineEdit* ui_networkingMessageEdit = nullptr;
+
+    // rules
+    QWidget* ui_PageRules = nullptr;
+
+    // preferences
+    QWidget* ui_PagePreferences = nullptr;
+    QListWidget* ui_preferencesSoundEventsParamList = nullptr;
+    QListWidget* ui_preferencesSoundSoundsListBox = nullptr;
+    QRadioButton* ui_preferencesSoundUseBeep = nullptr;
+    QRadioButton* ui_preferencesSoundUseSelected = nullptr;
+    QPushButton* ui_preferencesSoundTestBTN = nullptr;
+    QComboBox* ui_preferencesSoundTheme = nullptr;
+    QPushButton* ui_preferencesSoundThemeSaveBTN = nullptr;
+    QPushButton* ui_preferencesSoundThemeDeleteBTN = nullptr;
+    QCheckBox* ui_preferencesEventSoundsGlobalDisable = nullptr;
+    QComboBox* ui_preferencesAutoAnswerClockCB = nullptr;
+    QCheckBox* ui_preferencesRecordAnswers = nullptr;
+
+    // equipment
+    QWidget* ui_PageEquipment = nullptr;
+    QComboBox* ui_equipmentAttachedSwitches = nullptr;
+    QPushButton* ui_equipmentTestSeats = nullptr;
+    std::array<QPushButton*, 5> ui_equipmentPadOrientation{};     // 1..4
+    std::array<std::array<TGlowButton*, 6>, 5> ui_equipmentBad{}; // [team 1..4][seat 1..5]
+    QGroupBox* ui_equipmentUSBAttachedDeviceGB = nullptr;
+    QLabel* ui_equipmentUSBAttachedVendor = nullptr;
+    QLabel* ui_equipmentUSBAttachedDevice = nullptr;
+    QGroupBox* ui_equipmentPropertyOfGB = nullptr;
+    QLineEdit* ui_equipmentPropertyOf1 = nullptr;
+    QLineEdit* ui_equipmentPropertyOf2 = nullptr;
+    QPushButton* ui_equipmentPropertyOfSaveBTN = nullptr;
+    QGroupBox* ui_equipmentBeepFromBoxGB = nullptr;
+    QCheckBox* ui_equipmentBeepFromBox = nullptr;
+    QSlider* ui_equipmentBeepFromBoxVolume = nullptr;
+    QLabel* ui_equipmentBeepFromBoxVolumeLabel = nullptr;
+    QPushButton* ui_equipmentBeepFromBoxTestBTN = nullptr;
+
+    // updates
+    QWidget* ui_PageUpdates = nullptr;
+    QTabWidget* ui_updatesPager = nullptr;
+    std::array<QWidget*, 4> ui_updatesPages{};
+    std::array<QListWidget*, 4> ui_updatesHistoryLists{};
+    std::array<QListWidget*, 4> ui_updatesDetailLists{};
+    QGroupBox* ui_updatesEquipmentGB = nullptr;
+    QLabel* ui_updatesVarnekInstalled = nullptr;
+    QLabel* ui_updatesVarnekAvailable = nullptr;
+    QLabel* ui_updatesEquipmentInstalled = nullptr;
+    QLabel* ui_updatesEquipmentAvailable = nullptr;
+    QPushButton* ui_updatesVarnekBTN = nullptr;
+    QPushButton* ui_updatesEquipmentBTN = nullptr;
+    QGroupBox* ui_updatesProgressGB = nullptr;
+
+    // debugging
+    QWidget* ui_PageDebug = nullptr;
+    QGroupBox* ui_debugVariables = nullptr;
+    QPushButton* ui_debugGetVariableBTN = nullptr;
+    QPushButton* ui_debugGetAllVariablesBTN = nullptr;
+    QPushButton* ui_debugClearVariableListBTN = nullptr;
+    QPlainTextEdit* ui_debugVariablesMemo = nullptr;
+    QGroupBox* ui_debugHardwareTweek = nullptr;
+    QLineEdit* ui_debugConsoleBuzzerEdit = nullptr;
+    QLineEdit* ui_debugConsoleWriteEEPROMAddressEdit = nullptr;
+    QLineEdit* ui_debugConsoleWriteEEPROMEdit = nullptr;
+    QSpinBox* ui_debugConsoleLCDBacklightSpin = nullptr;
+    std::array<QLineEdit*, 5> ui_debugConsoleLEDsEdit{}; // 1..4
+    QSlider* ui_debugConsoleLEDBrightness = nullptr;
+    QListWidget* ui_debugDisplaySize = nullptr;
+    QSpinBox* ui_debugSpeakerFrequency = nullptr;
+
+    // match review
+    QTabWidget* ui_reviewPager = nullptr;
+    QListWidget* ui_reviewEventsHeaderListBox = nullptr;
+    QListWidget* ui_reviewEventsListBox = nullptr;
+    QPushButton* ui_reviewUndoEventsBTN = nullptr;
+    QPushButton* ui_reviewExportSummaryBTN = nullptr;
+    QTableWidget* ui_reviewScoresheetGrid = nullptr;
+    QPushButton* ui_reviewScoresheetPreviewBTN = nullptr;
+    QPushButton* ui_reviewScoresheetPrint2BTN = nullptr;
+    QChartView* ui_progressChart = nullptr;
+    QLabel* ui_logoPicture = nullptr;
+
+    // timers
+    QTimer* nv_TimerAfterCreate = nullptr;
+    QTimer* nv_TimerSeconds = nullptr;
+    QTimer* nv_TimerPeriod = nullptr;
+    QTimer* nv_TimerMatchOver = nullptr;
+    QTimer* nv_TimerNextMatch = nullptr;
+    QTimer* nv_TimerSpacebarLockout = nullptr;
+    QTimer* nv_TimerAutoAnswerClock = nullptr;
+    QTimer* nv_TimerClockStart = nullptr;
+    QTimer* nv_TimerDelaySSsWrite = nullptr;
+    QTimer* nv_TimerFlashDrive = nullptr;
+    QTimer* nv_TimerWaitForWebCopy = nullptr;
 };
+
+extern TMainForm* MainForm; // the match program's window while it lives
