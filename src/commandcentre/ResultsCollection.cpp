@@ -3,6 +3,7 @@
 #include "commandcentre/DriveFileCopy.h"
 #include "common/PelloraError.h"
 #include "common/SafeName.h"
+#include "platform/Dialogs.h"
 #include "tournament/BaseSchedule.h"
 #include "tournament/UsbClass.h"
 #include <QDir>
@@ -42,27 +43,38 @@ void TResultsCollection::nv_TimerFlashDriveTimer()
     fSecondsLeft = 0;
     const QString schedule = fFlashDrive.ActiveSchedule();
     if (!schedule.isEmpty())
-        CollectFrom(fFlashDrive.DriveLetter() + fFlashDrive.ActiveDirectory() + QLatin1Char('/'), schedule);
+        CollectFrom(fFlashDrive.DriveLetter(), fFlashDrive.ActiveDirectory(), schedule);
     EjectExchangeDrive();
     if (fHost.AutoCalculateScores())
         AutoCalculate(schedule);
 }
 
-void TResultsCollection::CollectFrom(const QString& folder, const QString& schedule)
+void TResultsCollection::CollectFrom(const QString& driveRoot, const QString& directory, const QString& schedule)
 {
-    CopyMatching(folder, {schedule + QStringLiteral("*.results*"), QStringLiteral("bug*.zip")});
+    CopyMatching(driveRoot, directory, {schedule + QStringLiteral("*.results*"), QStringLiteral("bug*.zip")});
 }
 
 // Every room's file is copied over the one collected before, so the data folder holds the
-// newest results. Names listed on the drive reach a path here: only plain names are taken.
-void TResultsCollection::CopyMatching(const QString& folder, const QStringList& patterns)
+// newest results. Names listed on the drive reach a path here: only plain names are taken, and
+// only regular files that are not links, of a size a room's file can have; the operator is told
+// of the others.
+void TResultsCollection::CopyMatching(const QString& driveRoot, const QString& directory, const QStringList& patterns)
 {
     if (!QDir(DataFolder()).exists())
         return;
-    const QStringList names = QDir(folder).entryList(patterns, QDir::Files, QDir::Name);
-    for (const QString& name : names)
-        if (IsSafeFileName(name))
-            CopyFileSafely(folder + name, DataFolder() + name);
+    // The folder too is read from below the drive's root, so that a link in its place is refused.
+    const QStringList names = QDir(driveRoot + directory).entryList(patterns, QDir::Files | QDir::System, QDir::Name);
+    QStringList refused;
+    for (const QString& name : names) {
+        QString reason;
+        if (IsSafeFileName(name) &&
+            !CopyFileSafely(driveRoot, directory + QLatin1Char('/') + name, DataFolder(), name, &reason))
+            refused << name + QStringLiteral(": ") + reason;
+    }
+    if (!refused.isEmpty())
+        TDialogs::Warning(QStringLiteral("Flash Drive"),
+                          QStringLiteral("These files on the flash drive were not copied:\n") +
+                              refused.join(QLatin1Char('\n')));
 }
 
 void TResultsCollection::EjectExchangeDrive()

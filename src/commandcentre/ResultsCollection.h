@@ -31,8 +31,8 @@ public:
     qint32 SecondsLeft() const { return fSecondsLeft; } // the timer's tag
 
 private:
-    void CollectFrom(const QString& folder, const QString& schedule);
-    void CopyMatching(const QString& folder, const QStringList& patterns);
+    void CollectFrom(const QString& driveRoot, const QString& directory, const QString& schedule);
+    void CopyMatching(const QString& driveRoot, const QString& directory, const QStringList& patterns);
     void EjectExchangeDrive();
     void AutoCalculate(const QString& schedule);
     void ReadResultsFile(const QString& fullPath);
