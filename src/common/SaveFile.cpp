@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 constexpr qint64 kLeftoverAgeSeconds = 60;
@@ -23,10 +25,13 @@ bool IsLeftoverSuffix(QStringView suffix)
     return notAWord;
 }
 
-// Fails the save file, keeping the reason the system gave rather than the cancel's own.
-bool Fail(QSaveFile& file, QString* error)
+// Fails the save file, keeping the reason the system gave rather than the cancel's own. Qt 6.4
+// often reports a failed write as "Unknown error"; the system's own code then says more.
+bool Fail(QSaveFile& file, QString* error, int systemError)
 {
-    const QString reason = file.errorString();
+    QString reason = file.errorString();
+    if (systemError != 0 && (reason.isEmpty() || reason == QLatin1String("Unknown error")))
+        reason = QString::fromLocal8Bit(std::strerror(systemError));
     file.cancelWriting();
     if (error)
         *error = reason;
@@ -36,8 +41,9 @@ bool Fail(QSaveFile& file, QString* error)
 
 bool CommitSaveFile(QSaveFile& file, QString* error)
 {
+    errno = 0;
     if (!file.flush() || file.error() != QFileDevice::NoError)
-        return Fail(file, error);
+        return Fail(file, error, errno);
     if (!file.commit()) {
         if (error)
             *error = file.errorString();
@@ -70,8 +76,9 @@ bool WriteFileWhole(const QString& fileName, const QByteArray& bytes, QString* e
             *error = file.errorString();
         return false;
     }
+    errno = 0;
     if (file.write(bytes) != bytes.size())
-        return Fail(file, error);
+        return Fail(file, error, errno);
     return CommitSaveFile(file, error);
 }
 
