@@ -1,5 +1,6 @@
 #include "platform/WebUpdateCopy.h"
 #include "common/SaveFile.h"
+#include "platform/DownloadGuard.h"
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLocale>
@@ -24,7 +25,7 @@ bool TWebUpdateCopy::Copy(const QUrl& url, const QString& targetFile, const QStr
         return false;
     QNetworkRequest request(url);
     request.setTransferTimeout(fTimeout);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     const QFileInfo reference(onlyNewerThanFile);
     if (!onlyNewerThanFile.isEmpty() && reference.exists())
         request.setHeader(QNetworkRequest::IfModifiedSinceHeader, reference.lastModified().toUTC());
@@ -32,6 +33,7 @@ bool TWebUpdateCopy::Copy(const QUrl& url, const QString& targetFile, const QStr
         fNetwork = new QNetworkAccessManager(this);
     fTarget = targetFile;
     fReply = fNetwork->get(request);
+    TDownloadGuard::Watch(fReply, fSizeLimit, fTimeout);
     connect(fReply, &QNetworkReply::finished, this, &TWebUpdateCopy::OnFinished);
     return true;
 }
@@ -44,7 +46,9 @@ void TWebUpdateCopy::OnFinished()
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     bool written = false;
     if (reply->error() == QNetworkReply::NoError && status == 200) { // 304: nothing newer
-        written = WriteFileWhole(fTarget, reply->readAll());
+        const QByteArray bytes = reply->readAll();
+        TDownloadGuard* guard = TDownloadGuard::Of(reply);
+        written = (!guard || guard->AcceptsSize(bytes.size())) && WriteFileWhole(fTarget, bytes);
     }
     emit CopyDone(written);
 }

@@ -1,10 +1,10 @@
 #include "common/SaveFile.h"
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <QDateTime>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
