@@ -87,6 +87,8 @@ void TNetworkClient::SetupControls()
     SetButton(CAPTION_CONNECT, false);
     connect(fConnectButton, &QPushButton::clicked, this, &TNetworkClient::OnConnectButtonClick);
     fMsgMemo->setReadOnly(true);
+    // Every line added and trimmed would otherwise stay in the memo's undo history for ever.
+    fMsgMemo->setUndoRedoEnabled(false);
     fMsgMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     fMsgMemo->clear();
     fMsgFilterList->clear();
@@ -425,19 +427,25 @@ void TNetworkClient::SendFileToServer(const QString& fileName)
 void TNetworkClient::OnReadTimer()
 {
     fReadTimer->stop();
-    // Lines that arrived before the server closed are still read, as they were received.
+    // Lines that arrived before the server closed are still read, as they were received. A
+    // flooding server is read at a bounded pace: what is left waits in the socket, whose buffer
+    // is bounded too, so that the window stays responsive.
     const quint32 closeCount = fCloseCount;
-    while (fClient->bytesAvailable() > 0 && closeCount == fCloseCount) {
-        fLineReader.Append(fClient->read(READ_BUFFER_SIZE));
+    for (qint32 handled = 0; handled < MAX_LINES_PER_READ && closeCount == fCloseCount;) {
         QByteArray line;
-        for (TRoomLineReader::TLineKind kind = fLineReader.Next(line);
-             kind != TRoomLineReader::lkNone && closeCount == fCloseCount; kind = fLineReader.Next(line)) {
-            if (kind == TRoomLineReader::lkTooLong)
-                ReportReadFailure(
-                    QString("Line from the server longer than %1 characters dropped.").arg(MAX_NETWORK_LINE_LENGTH));
-            else
-                ProcessLine(line);
+        const TRoomLineReader::TLineKind kind = fLineReader.Next(line);
+        if (kind == TRoomLineReader::lkNone) {
+            if (fClient->bytesAvailable() <= 0)
+                break;
+            fLineReader.Append(fClient->read(READ_BUFFER_SIZE));
+            continue;
         }
+        ++handled;
+        if (kind == TRoomLineReader::lkTooLong)
+            ReportReadFailure(
+                QString("Line from the server longer than %1 characters dropped.").arg(MAX_NETWORK_LINE_LENGTH));
+        else
+            ProcessLine(line);
     }
     fReadTimer->start();
 }
