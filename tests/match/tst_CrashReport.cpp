@@ -315,8 +315,11 @@ void tst_CrashReport::plantedLinksAreNotFollowed()
     }
     fHooks->schedule = QStringLiteral("Spring");
     fFolder->WriteFile(QStringLiteral("Schedules/Spring.schedule.xml"), "<schedule/>");
-    QVERIFY(QFile::link(outside, fFolder->File(planted)));
+    // The copy's name is taken only when free: a link there leads to no file yet.
+    const bool dangling = planted.startsWith("data/");
+    QVERIFY(QFile::link(dangling ? outsideDir.filePath("copy") : outside, fFolder->File(planted)));
     fReport->MyExceptionHandler(QStringLiteral("report"), fScreenshot);
+    QCOMPARE(QDir(outsideDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"secret"});
 
     QFile file(outside);
     QVERIFY(file.open(QIODevice::ReadOnly));
