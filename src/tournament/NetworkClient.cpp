@@ -11,7 +11,6 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTcpSocket>
-#include <QTextBlock>
 #include <QTime>
 #include <QTimer>
 #include <QToolButton>
@@ -87,8 +86,11 @@ void TNetworkClient::SetupControls()
     SetButton(CAPTION_CONNECT, false);
     connect(fConnectButton, &QPushButton::clicked, this, &TNetworkClient::OnConnectButtonClick);
     fMsgMemo->setReadOnly(true);
-    // Every line added and trimmed would otherwise stay in the memo's undo history for ever.
+    // Every line added and trimmed would otherwise stay in the memo's undo history for ever, and
+    // lines cut by hand leave their text behind in the document: the memo drops its first line
+    // itself when a line beyond the last 500 comes, and keeps no history.
     fMsgMemo->setUndoRedoEnabled(false);
+    fMsgMemo->setMaximumBlockCount(MAX_MSG_LINES_TO_KEEP);
     fMsgMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     fMsgMemo->clear();
     fMsgFilterList->clear();
@@ -335,23 +337,10 @@ void TNetworkClient::UpdateEnables(bool enabled)
 
 // ---- memo
 
-int TNetworkClient::MemoLineCount() const
-{
-    const QTextDocument* doc = fMsgMemo->document();
-    if (doc->blockCount() == 1 && doc->firstBlock().text().isEmpty())
-        return 0;
-    return doc->blockCount();
-}
-
 void TNetworkClient::AddLineToMemo(TMessageFilter filter, const QString& text, bool withTime)
 {
     if (fMsgFilter.contains(filter))
         fMsgMemo->appendPlainText(withTime ? QTime::currentTime().toString("H:mm:ss") + ' ' + text : text);
-    if (MemoLineCount() > MAX_MSG_LINES_TO_KEEP) {
-        QTextCursor cursor(fMsgMemo->document()->firstBlock());
-        cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
-    }
     fMsgMemo->verticalScrollBar()->setValue(fMsgMemo->verticalScrollBar()->maximum());
 }
 

@@ -92,7 +92,6 @@ private:
     void StartKeepAlive();
     void SendLine(const QString& line);
     QString SelectedRoomsText() const;
-    int MemoLineCount() const;
 
     QTcpSocket* fClient = nullptr;
     QLineEdit* fHostAddress;
