@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -144,6 +145,12 @@ void TWebUpdate::StartThreadedUpdate(const TWebUpdateInfo& info)
     }
     QDir().mkpath(UpdatesFolder());
     fPending = info;
+    // A save file writes a link's target: a link planted in the package's place is refused.
+    if (QFileInfo(UpdatesFolder() + info.packageFile).isSymLink()) {
+        Finish(wrFailed, tr("%1 is a link, which is not followed.")
+                             .arg(QDir::toNativeSeparators(UpdatesFolder() + info.packageFile)));
+        return;
+    }
     fPackage = std::make_unique<QSaveFile>(UpdatesFolder() + info.packageFile);
     if (!fPackage->open(QIODevice::WriteOnly)) {
         const QString reason = fPackage->errorString();

@@ -1,5 +1,5 @@
 #include "platform/WebUpdateCopy.h"
-#include "common/SaveFile.h"
+#include "common/PlainFile.h"
 #include "platform/DownloadGuard.h"
 #include <QDateTime>
 #include <QFileInfo>
@@ -7,7 +7,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 
 TWebUpdateCopy::TWebUpdateCopy(QObject* parent) : QObject(parent) {}
 
@@ -48,7 +47,10 @@ void TWebUpdateCopy::OnFinished()
     if (reply->error() == QNetworkReply::NoError && status == 200) { // 304: nothing newer
         const QByteArray bytes = reply->readAll();
         TDownloadGuard* guard = TDownloadGuard::Of(reply);
-        written = (!guard || guard->AcceptsSize(bytes.size())) && WriteFileWhole(fTarget, bytes);
+        // Not through a link planted in the target's place.
+        const qsizetype slash = fTarget.lastIndexOf(QLatin1Char('/'));
+        written = (!guard || guard->AcceptsSize(bytes.size())) &&
+                  WritePlainFile(fTarget.left(slash + 1), fTarget.mid(slash + 1), bytes);
     }
     emit CopyDone(written);
 }

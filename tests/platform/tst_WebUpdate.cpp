@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 #include <csignal>
@@ -49,6 +50,7 @@ private slots:
     void oversizedPackageIsRefused();
     void failedPackageWriteNamesTheCause();
     void oversizedHistoryIsNotWritten();
+    void plantedLinksAreNotWrittenThrough();
     void copyWritesTheTargetOnlyOnSuccess();
     void copyAsksOnlyForSomethingNewer();
 };
@@ -350,6 +352,34 @@ void tst_WebUpdate::oversizedHistoryIsNotWritten()
     QVERIFY(done.wait(5000));
     QCOMPARE(done.first().at(0).toBool(), false);
     QVERIFY(!QFile::exists(folder.File("updates.tmp")));
+}
+
+// Links planted in the program folder for the downloaded history and for the package.
+void tst_WebUpdate::plantedLinksAreNotWrittenThrough()
+{
+    TTempProgramFolder folder;
+    QTemporaryDir outside;
+    TLocalHttpServer server;
+    server.Serve("/updates/updates.xml", "<history/>");
+    server.Serve("/updates/Varnek-2.1.1.0.zip", kPackage);
+    QVERIFY(QFile::link(outside.filePath("history"), folder.File("updates.tmp")));
+    QDir().mkpath(folder.File("updates"));
+    QVERIFY(QFile::link(outside.filePath("package"), folder.File("updates/Varnek-2.1.1.0.zip")));
+
+    TWebUpdateCopy copy;
+    QSignalSpy copied(&copy, &TWebUpdateCopy::CopyDone);
+    QVERIFY(copy.Copy(QUrl(server.Address() + "/updates/updates.xml"), folder.File("updates.tmp")));
+    QVERIFY(copied.wait(5000));
+    QCOMPARE(copied.first().at(0).toBool(), false);
+
+    TWebUpdate web;
+    web.SetServerAddress(server.Address());
+    QSignalSpy done(&web, &TWebUpdate::UpdateDone);
+    web.StartThreadedUpdate(
+        {{2, 1, 1, 0}, "Varnek-2.1.1.0.zip", QCryptographicHash::hash(kPackage, QCryptographicHash::Sha256)});
+    QTRY_COMPARE(done.size(), 1);
+    QCOMPARE(done.first().at(0).value<TWebUpdateResult>(), wrFailed);
+    QVERIFY(QDir(outside.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 QTEST_MAIN(tst_WebUpdate)
