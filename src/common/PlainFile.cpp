@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -153,9 +154,14 @@ TPlainRead ReadPlainFile(const QString& root, const QString& relative, qint64 li
     if (info.st_size > limit)
         return prTooLarge;
     // The file may grow while it is read: never more than the limit is taken.
-    QByteArray read(qsizetype(limit) + 1, Qt::Uninitialized);
+    QByteArray read(qsizetype(info.st_size) + 1, Qt::Uninitialized);
     qsizetype done = 0;
-    while (done < read.size()) {
+    for (;;) {
+        if (done == read.size()) {
+            if (done > limit)
+                break;
+            read.resize(qsizetype(std::min<qint64>(limit + 1, qint64(done) * 2)));
+        }
         const ssize_t n = ::read(in.Get(), read.data() + done, size_t(read.size() - done));
         if (n < 0 && errno == EINTR)
             continue;
@@ -194,7 +200,7 @@ bool WritePlainFile(const QString& root, const QString& relative, const QByteArr
     }
     if (!ReplaceInFolder(folder.Get(), name, bytes, error))
         return false;
-    RemoveSaveLeftovers((root.isEmpty() ? QString() : root) + parts.join(QLatin1Char('/')));
+    RemoveSaveLeftovers(root + parts.join(QLatin1Char('/')));
     return true;
 }
 
