@@ -1,23 +1,15 @@
 #include "commandcentre/DriveFileCopy.h"
-#include "common/SaveFile.h"
-#include <QFile>
-#include <QSaveFile>
+#include "common/PlainFile.h"
 
-bool CopyFileSafely(const QString& source, const QString& target)
+bool CopyFileSafely(const QString& sourceRoot, const QString& sourceName, const QString& targetRoot,
+                    const QString& targetName, QString* error)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    const TPlainRead read = ReadPlainFile(sourceRoot, sourceName, DRIVE_FILE_SIZE_LIMIT, bytes);
+    if (read != prOk) {
+        if (error)
+            *error = PlainReadMessage(read, DRIVE_FILE_SIZE_LIMIT);
         return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    constexpr qint64 kChunk = 64 * 1024;
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(kChunk);
-        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
-            return false;
-        }
     }
-    return in.error() == QFileDevice::NoError && CommitSaveFile(out);
+    return WritePlainFile(targetRoot, targetName, bytes, error);
 }

@@ -3,6 +3,7 @@
 #include "commandcentre/DriveFileCopy.h"
 #include "common/PelloraError.h"
 #include "common/SafeName.h"
+#include "platform/Dialogs.h"
 #include "tournament/BaseSchedule.h"
 #include "tournament/UsbClass.h"
 #include <QDir>
@@ -44,7 +45,7 @@ void TResultsCollection::nv_TimerFlashDriveTimer()
     const QString schedule = fFlashDrive.ActiveSchedule();
     QStringList notCopied;
     if (!schedule.isEmpty())
-        notCopied = CollectFrom(fFlashDrive.DriveLetter() + fFlashDrive.ActiveDirectory() + QLatin1Char('/'), schedule);
+        notCopied = CollectFrom(fFlashDrive.DriveLetter(), fFlashDrive.ActiveDirectory(), schedule);
     EjectExchangeDrive(notCopied);
     if (fHost.AutoCalculateScores())
         AutoCalculate(schedule);
@@ -52,23 +53,38 @@ void TResultsCollection::nv_TimerFlashDriveTimer()
         fHost.AddStatusLine(QStringLiteral("Not copied to the data folder: ") + name);
 }
 
-QStringList TResultsCollection::CollectFrom(const QString& folder, const QString& schedule)
+QStringList TResultsCollection::CollectFrom(const QString& driveRoot, const QString& directory,
+                                        const QString& schedule)
 {
-    return CopyMatching(folder, {schedule + QStringLiteral("*.results*"), QStringLiteral("bug*.zip")});
+    return CopyMatching(driveRoot, directory, {schedule + QStringLiteral("*.results*"), QStringLiteral("bug*.zip")});
 }
 
 // Every room's file is copied over the one collected before, so the data folder holds the
-// newest results. Names listed on the drive reach a path here: only plain names are taken.
-// A missing data folder is made, so that a first collection is not lost.
-QStringList TResultsCollection::CopyMatching(const QString& folder, const QStringList& patterns)
+// newest results. Names listed on the drive reach a path here: only plain names are taken, and
+// only regular files that are not links, of a size a room's file can have; the operator is told
+// of the others. A missing data folder is made, so that a first collection is not lost.
+QStringList TResultsCollection::CopyMatching(const QString& driveRoot, const QString& directory,
+                                         const QStringList& patterns)
 {
     QDir().mkpath(DataFolder());
-    const QStringList names = QDir(folder).entryList(patterns, QDir::Files, QDir::Name);
+    // The folder too is read from below the drive's root, so that a link in its place is refused.
+    const QStringList names = QDir(driveRoot + directory).entryList(patterns, QDir::Files | QDir::System, QDir::Name);
     QStringList notCopied;
-    for (const QString& name : names)
-        if (IsSafeFileName(name) && !CopyFileSafely(folder + name, DataFolder() + name))
+    QStringList refused;
+    for (const QString& name : names) {
+        QString reason;
+        if (IsSafeFileName(name) &&
+            !CopyFileSafely(driveRoot, directory + QLatin1Char('/') + name, DataFolder(), name, &reason)) {
             notCopied << name;
+            refused << name + QStringLiteral(": ") + reason;
+        }
+    }
+    if (!refused.isEmpty())
+        TDialogs::Warning(QStringLiteral("Flash Drive"),
+                          QStringLiteral("These files on the flash drive were not copied:\n") +
+                              refused.join(QLatin1Char('\n')));
     return notCopied;
+}
 }
 
 // The drive still goes out when a copy failed: its files stay on it for another collection.

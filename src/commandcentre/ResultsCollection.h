@@ -32,8 +32,8 @@ public:
 
 private:
     // Both answer the names of the files that could not be copied.
-    QStringList CollectFrom(const QString& folder, const QString& schedule);
-    QStringList CopyMatching(const QString& folder, const QStringList& patterns);
+    QStringList CollectFrom(const QString& driveRoot, const QString& directory, const QString& schedule);
+    QStringList CopyMatching(const QString& driveRoot, const QString& directory, const QStringList& patterns);
     void EjectExchangeDrive(const QStringList& notCopied);
     void AutoCalculate(const QString& schedule);
     QStringList RoomResultsFiles(const QString& schedule) const;

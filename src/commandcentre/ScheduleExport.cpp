@@ -1,6 +1,7 @@
 #include "commandcentre/ScheduleExport.h"
 #include "commandcentre/DriveExchangeHost.h"
 #include "commandcentre/DriveFileCopy.h"
+#include "common/PlainFile.h"
 #include "common/SafeName.h"
 #include "platform/Dialogs.h"
 #include "tournament/ControlFile.h"
@@ -11,9 +12,11 @@
 namespace {
 const QString kControlFile = QString::fromLatin1(FLASHDRIVE_CONTROL_FILE);
 
-void TellExportFailed(const QString& fileName)
+void TellExportFailed(const QString& fileName, const QString& reason)
 {
-    TDialogs::ShowMessage(QStringLiteral("Schedule export failed: could not write ") + fileName + QLatin1Char('.'));
+    TDialogs::ShowMessage(QStringLiteral("Schedule export failed: could not write ") + fileName +
+                          (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + QLatin1Char(')')) +
+                          QLatin1Char('.'));
 }
 } // namespace
 
@@ -41,20 +44,23 @@ bool TScheduleExport::ExportTo(const QString& chosenPath, const QString& schedul
         TDialogs::ShowMessage(UnsafeFileNameMessage(schedule));
         return false;
     }
-    if (!TControlFile::Write(folder + kControlFile, schedule)) {
-        TellExportFailed(folder + kControlFile);
+    // Below the chosen folder nothing on the drive is trusted: a link planted there for the
+    // control file, the schedule's folder or its file is refused, never written through.
+    QString reason;
+    if (!TControlFile::Write(folder + kControlFile, schedule, &reason)) {
+        TellExportFailed(folder + kControlFile, reason);
         return false;
     }
-    const QString scheduleFolder = folder + schedule;
-    if (!QDir().mkpath(scheduleFolder)) {
-        TellExportFailed(scheduleFolder);
+    if (!MakePlainFolder(folder, schedule, &reason)) {
+        TellExportFailed(folder + schedule, reason);
         return false;
     }
-    const QString source = QStringLiteral("Schedules/") + schedule + QStringLiteral(".schedule.xml");
-    const QString target = scheduleFolder + QLatin1Char('/') + schedule + QStringLiteral(".schedule.xml");
+    const QString file = schedule + QStringLiteral(".schedule.xml");
+    const QString target = schedule + QLatin1Char('/') + file;
     // A schedule never saved has no file to copy; the export goes on without it.
-    if (QFileInfo::exists(source) && !CopyFileSafely(source, target)) {
-        TellExportFailed(target);
+    if (QFileInfo::exists(QStringLiteral("Schedules/") + file) &&
+        !CopyFileSafely(QStringLiteral("Schedules/"), file, folder, target, &reason)) {
+        TellExportFailed(folder + target, reason);
         return false;
     }
     if (fFlashDrive.RemoveableDriveAttached(kControlFile))

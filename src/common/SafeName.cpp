@@ -6,7 +6,7 @@ bool IsSafeFileName(const QString& name)
         return false;
     for (QChar c : name)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F || c == QLatin1Char('/') || c == QLatin1Char('\\') ||
-            c == QLatin1Char(':'))
+            c == QLatin1Char(':') || c == QLatin1Char('*') || c == QLatin1Char('?'))
             return false;
     return true;
 }
@@ -14,6 +14,14 @@ bool IsSafeFileName(const QString& name)
 QString UnsafeFileNameMessage(const QString& name)
 {
     return QStringLiteral("\"%1\" cannot be used as a file name. Use a name without slashes, colons, "
-                          "\"..\" or a leading dot.")
+                          "wildcards, \"..\" or a leading dot.")
         .arg(name);
+}
+
+bool HasWildcard(const QString& name)
+{
+    for (QChar c : name)
+        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('[') || c == QLatin1Char(']'))
+            return true;
+    return false;
 }

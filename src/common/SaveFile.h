@@ -11,7 +11,15 @@ class TBinaryWriter;
 // flushed, and commit() does not look. Every file the system writes is finished through here.
 // Flush, then commit; a failed flush drops the new file. A write that goes straight to the disk
 // reports a short count instead, so callers also check what each write returned.
-bool CommitSaveFile(QSaveFile& file);
+// On failure error, when given, receives the system's reason (not QSaveFile's "Writing canceled").
+// After a commit, temporary files an earlier save of the same file left behind (a kill between
+// the two steps of a commit) are removed.
+bool CommitSaveFile(QSaveFile& file, QString* error = nullptr);
+
+// Removes what saves of fileName that never finished left beside it: regular files named
+// fileName + "." + six random letters and digits, untouched for a minute (so that no save still
+// under way is disturbed).
+void RemoveSaveLeftovers(const QString& fileName);
 
 // Writes bytes to fileName through a temporary file: the old file stays whole unless the new one is.
 // On failure error, when given, receives the system's reason.

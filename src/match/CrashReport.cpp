@@ -1,16 +1,16 @@
 #include "match/CrashReport.h"
 #include "common/Helpers.h"
+#include "common/PlainFile.h"
 #include "common/ProgramFolder.h"
 #include "common/SafeName.h"
-#include "common/SaveFile.h"
 #include "match/ZipBundle.h"
 #include "platform/Dialogs.h"
 #include "platform/PelloraApplication.h"
 #include "quiz/MatchEvent.h"
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QThread>
 #include <QWidget>
 #include <exception>
@@ -167,13 +167,17 @@ void TCrashReport::SaveAndBundle(const QString& reportText, const QImage& screen
     QFile::remove(AppDir() + QLatin1String(SCREENSHOT_FILE));
 }
 
+// As the debug log does, none of the files of the bundle is written through a link planted in
+// its place.
 bool TCrashReport::SaveReportFiles(const QString& reportText, const QImage& screenshot) const
 {
     bool saved =
-        WriteFileWhole(AppDir() + QLatin1String(BUG_REPORT_FILE), (reportText + QStringLiteral("\r\n")).toUtf8());
+        WritePlainFile(AppDir(), QLatin1String(BUG_REPORT_FILE), (reportText + QStringLiteral("\r\n")).toUtf8());
     if (!screenshot.isNull()) {
-        QSaveFile file(AppDir() + QLatin1String(SCREENSHOT_FILE));
-        saved = file.open(QIODevice::WriteOnly) && screenshot.save(&file, "PNG") && CommitSaveFile(file) && saved;
+        QByteArray png;
+        QBuffer buffer(&png);
+        saved = buffer.open(QIODevice::WriteOnly) && screenshot.save(&buffer, "PNG") &&
+                WritePlainFile(AppDir(), QLatin1String(SCREENSHOT_FILE), png) && saved;
     }
     return saved;
 }
@@ -211,18 +215,18 @@ bool TCrashReport::UpdateDebugZipFile() const
 {
     TZipBundle bundle;
     for (const QString& file : DebugZipFiles())
-        bundle.AddFile(file, AppDir() + file);
-    return bundle.SaveToFile(AppDir() + QLatin1String(DEBUG_ZIP_FILE));
+        bundle.AddFile(file, AppDir(), file);
+    return bundle.SaveToFile(AppDir(), QLatin1String(DEBUG_ZIP_FILE));
 }
 
 bool TCrashReport::CopyDebugZip(const QDateTime& when)
 {
-    QFile zip(AppDir() + QLatin1String(DEBUG_ZIP_FILE));
-    if (!zip.open(QIODevice::ReadOnly))
+    QByteArray zip;
+    if (ReadPlainFile(AppDir(), QLatin1String(DEBUG_ZIP_FILE), TZipBundle::FILE_SIZE_LIMIT, zip) != prOk)
         return false;
     // Relative to the current directory; without a "data" folder there no copy is made.
     const QString copyName = FreeCopyName(TimeStamp(when));
-    if (!WriteFileWhole(copyName, zip.readAll()))
+    if (!WritePlainFile(QStringLiteral("data/"), copyName.mid(copyName.indexOf(QLatin1Char('/')) + 1), zip))
         return false;
     fLastCopyName = copyName;
     return true;
@@ -250,14 +254,16 @@ QString TCrashReport::CopyName(const QString& stamp) const
 
 QString TCrashReport::FreeCopyName(const QString& stamp) const
 {
+    // A link counts as taken, even one that leads nowhere.
+    const auto taken = [](const QString& name) { return QFileInfo::exists(name) || QFileInfo(name).isSymLink(); };
     const QString first = CopyName(stamp);
-    if (!QFileInfo::exists(first))
+    if (!taken(first))
         return first;
     // Two crashes in one second: the earlier bundle is kept, the later gets the next number.
     const QString base = first.chopped(4);
     for (int n = 2;; ++n) {
         const QString candidate = QStringLiteral("%1_%2.zip").arg(base, QString::number(n));
-        if (!QFileInfo::exists(candidate))
+        if (!taken(candidate))
             return candidate;
     }
 }

@@ -1,7 +1,5 @@
 #include "match/ZipBundle.h"
-#include "common/SaveFile.h"
-#include <QFile>
-#include <QSaveFile>
+#include "common/PlainFile.h"
 #include <cstdio>
 #include <zip.h>
 
@@ -42,11 +40,11 @@ QByteArray ReadWholeSource(zip_source_t* source)
 
 } // namespace
 
-void TZipBundle::AddFile(const QString& entryName, const QString& fileName)
+void TZipBundle::AddFile(const QString& entryName, const QString& root, const QString& relative)
 {
-    QFile file(fileName);
-    if (file.open(QIODevice::ReadOnly))
-        AddBytes(entryName, file.readAll());
+    QByteArray bytes;
+    if (ReadPlainFile(root, relative, FILE_SIZE_LIMIT, bytes) == prOk)
+        AddBytes(entryName, bytes);
 }
 
 void TZipBundle::AddBytes(const QString& entryName, const QByteArray& bytes)
@@ -89,10 +87,10 @@ QByteArray TZipBundle::ToBytes() const
     return bytes;
 }
 
-bool TZipBundle::SaveToFile(const QString& fileName) const
+bool TZipBundle::SaveToFile(const QString& root, const QString& relative) const
 {
     const QByteArray bytes = ToBytes();
     if (bytes.isEmpty())
         return false;
-    return WriteFileWhole(fileName, bytes);
+    return WritePlainFile(root, relative, bytes);
 }

@@ -4,6 +4,8 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 constexpr int LIVE_PROBE_WAIT = 200; // ms to see whether a socket left in the way still answers
@@ -13,6 +15,7 @@ TVirtualSeatsServer::TVirtualSeatsServer(const QString& windowTitle, QObject* pa
     : QObject(parent), fName(ServerNameFor(windowTitle)), fServer(new QLocalServer(this))
 {
     fServer->setSocketOptions(QLocalServer::UserAccessOption);
+    fServer->setMaxPendingConnections(MAX_CONNECTIONS);
     connect(fServer, &QLocalServer::newConnection, this, &TVirtualSeatsServer::AcceptConnections);
 }
 
@@ -24,16 +27,36 @@ TVirtualSeatsServer::~TVirtualSeatsServer()
 // In the per-user runtime folder, so that no other user can even see the name.
 QString TVirtualSeatsServer::ServerNameFor(const QString& windowTitle)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return QDir(folder).filePath(windowTitle);
+    const QString folder = ServerFolder(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(windowTitle);
+}
+
+// Never the shared temporary folder itself: another user could take the name there first and
+// receive the seat states. A folder of our own in it serves only when it is ours alone.
+QString TVirtualSeatsServer::ServerFolder(const QString& runtimeFolder)
+{
+    if (!runtimeFolder.isEmpty())
+        return runtimeFolder;
+    const QString folder = QDir::tempPath() + QStringLiteral("/pellora-%1").arg(::getuid());
+    const QByteArray path = QFile::encodeName(folder);
+    ::mkdir(path.constData(), 0700);
+    struct stat info
+    {
+    };
+    if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid() ||
+        (info.st_mode & 077) != 0)
+        return QString();
+    return folder;
 }
 
 bool TVirtualSeatsServer::Listen()
 {
     if (fServer->isListening())
         return true;
+    if (fName.isEmpty()) {
+        qWarning("No private folder for the virtual pads' socket: the virtual pads are not received.");
+        return false;
+    }
     // Asked first: with owner-only access the socket is made aside and renamed into place, which
     // would quietly take the name from a program still listening on it.
     if (QFileInfo::exists(fName)) {
@@ -66,6 +89,13 @@ bool TVirtualSeatsServer::NameHeldByLiveServer() const
 void TVirtualSeatsServer::AcceptConnections()
 {
     while (QLocalSocket* socket = fServer->nextPendingConnection()) {
+        // One sender is expected; a crowd of connections would use up our descriptors, and a
+        // server that cannot accept is closed by Qt for good.
+        if (fPending.size() >= MAX_CONNECTIONS) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         fPending.insert(socket, QByteArray());
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadMessage(socket); });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket] {

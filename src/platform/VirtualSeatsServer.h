@@ -20,16 +20,21 @@ class TVirtualSeatsServer : public QObject
 public:
     static constexpr int MESSAGE_SIZE = 4;
     static constexpr char ANSWER = 1;
+    static constexpr int MAX_CONNECTIONS = 8; // further ones are closed at once
 
     explicit TVirtualSeatsServer(const QString& windowTitle, QObject* parent = nullptr);
     ~TVirtualSeatsServer() override;
 
-    // False when another live program holds the name, or the socket cannot be made. A socket
-    // file left behind by a program that has gone is taken over.
+    // False when another live program holds the name, or the socket cannot be made (also when
+    // there is no private folder for it, which is logged). A socket file left behind by a
+    // program that has gone is taken over.
     bool Listen();
     bool Listening() const;
-    QString FullServerName() const; // the socket's path once listening
-    static QString ServerNameFor(const QString& windowTitle);
+    QString FullServerName() const;                           // the socket's path once listening
+    static QString ServerNameFor(const QString& windowTitle); // empty without a private folder
+    // runtimeFolder when given; else a folder of our own (mode 0700) in the temporary folder,
+    // and empty when that one is not ours alone (a link, another owner, open to others).
+    static QString ServerFolder(const QString& runtimeFolder);
 
 signals:
     void SeatsReceived(const TFourByteArray& bytes);

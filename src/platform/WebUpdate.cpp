@@ -3,9 +3,11 @@
 #include "common/ProgramFolder.h"
 #include "common/SafeName.h"
 #include "common/SaveFile.h"
+#include "platform/DownloadGuard.h"
 #include <QCryptographicHash>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -20,9 +22,16 @@ QNetworkRequest MakeRequest(const QUrl& url, int timeout)
 {
     QNetworkRequest request(url);
     request.setTransferTimeout(timeout);
-    // A redirect may only go to another address of the same or a safer scheme.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Each redirect is checked by the download's guard against the rule for the server address.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     return request;
+}
+
+// The guard's reason when it stopped the reply, else the network's.
+QString FailureOf(const QNetworkReply* reply)
+{
+    const TDownloadGuard* guard = TDownloadGuard::Of(reply);
+    return guard && !guard->Refusal().isEmpty() ? guard->Refusal() : reply->errorString();
 }
 
 bool ParseVersion(const QString& text, std::array<quint16, 4>& version)
@@ -71,10 +80,9 @@ void TWebUpdate::SetServerAddress(const QString& address)
 
 bool TWebUpdate::IsConnected() const
 {
-    // Only web addresses: any other scheme would let the setting read local files.
-    const QUrl url(fServerAddress, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() && (scheme == u"http" || scheme == u"https");
+    // Only web addresses: any other scheme would let the setting read local files. Plain http
+    // only on this machine: elsewhere the digest would travel with the package it vouches for.
+    return TDownloadGuard::IsAllowedUrl(QUrl(fServerAddress, QUrl::StrictMode));
 }
 
 QUrl TWebUpdate::UrlOf(const QString& path) const
@@ -111,12 +119,15 @@ TWebUpdateCheckResult TWebUpdate::FetchControlFile(const QUrl& url, int timeout)
     TWebUpdateCheckResult result;
     QNetworkAccessManager network;
     QNetworkReply* reply = network.get(MakeRequest(url, timeout));
+    // The whole check, not only each pause of it, ends by the deadline; closing the program asks
+    // the checking thread to stop, and the guard gives the request up.
+    TDownloadGuard* guard = TDownloadGuard::Watch(reply, CONTROL_FILE_SIZE_LIMIT, timeout);
     QEventLoop wait;
     QObject::connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
     if (!reply->isFinished())
         wait.exec();
     const QByteArray bytes = reply->readAll();
-    if (reply->error() != QNetworkReply::NoError)
+    if (reply->error() != QNetworkReply::NoError || !guard->AcceptsSize(bytes.size()))
         result.check = wcUnreachable;
     else
         result.check = ParseControlFile(bytes, result.info) ? wcChecked : wcInvalid;
@@ -134,6 +145,12 @@ void TWebUpdate::StartThreadedUpdate(const TWebUpdateInfo& info)
     }
     QDir().mkpath(UpdatesFolder());
     fPending = info;
+    // A save file writes a link's target: a link planted in the package's place is refused.
+    if (QFileInfo(UpdatesFolder() + info.packageFile).isSymLink()) {
+        Finish(wrFailed, tr("%1 is a link, which is not followed.")
+                             .arg(QDir::toNativeSeparators(UpdatesFolder() + info.packageFile)));
+        return;
+    }
     fPackage = std::make_unique<QSaveFile>(UpdatesFolder() + info.packageFile);
     if (!fPackage->open(QIODevice::WriteOnly)) {
         const QString reason = fPackage->errorString();
@@ -145,6 +162,9 @@ void TWebUpdate::StartThreadedUpdate(const TWebUpdateInfo& info)
     if (!fNetwork)
         fNetwork = new QNetworkAccessManager(this);
     fReply = fNetwork->get(MakeRequest(UrlOf(QStringLiteral("/updates/") + info.packageFile), fTimeout));
+    TDownloadGuard::Watch(fReply, fPackageSizeLimit, fPackageDeadline);
+    fWriteFailure.clear();
+    fReceived = 0;
     connect(fReply, &QNetworkReply::readyRead, this, &TWebUpdate::OnReadyRead);
     connect(fReply, &QNetworkReply::downloadProgress, this, &TWebUpdate::UpdateProgress);
     connect(fReply, &QNetworkReply::finished, this, &TWebUpdate::OnFinished);
@@ -152,9 +172,21 @@ void TWebUpdate::StartThreadedUpdate(const TWebUpdateInfo& info)
 
 void TWebUpdate::OnReadyRead()
 {
+    if (!fWriteFailure.isEmpty())
+        return;
     const QByteArray chunk = fReply->readAll();
+    fReceived += chunk.size();
+    TDownloadGuard* guard = TDownloadGuard::Of(fReply);
+    if (guard && !guard->AcceptsSize(fReceived)) {
+        fWriteFailure = guard->Refusal();
+        return;
+    }
     fHash->addData(chunk);
-    fPackage->write(chunk);
+    // The first failed write ends the download: the rest could only be thrown away.
+    if (fPackage->write(chunk) != chunk.size()) {
+        fWriteFailure = fPackage->errorString();
+        fReply->abort();
+    }
 }
 
 void TWebUpdate::OnFinished()
@@ -163,9 +195,9 @@ void TWebUpdate::OnFinished()
     QNetworkReply* reply = fReply;
     fReply = nullptr;
     reply->deleteLater();
-    if (reply->error() != QNetworkReply::NoError) {
+    if (!fWriteFailure.isEmpty() || reply->error() != QNetworkReply::NoError) {
         fPackage.reset(); // an uncommitted save file takes its temporary file with it
-        Finish(wrFailed, reply->errorString());
+        Finish(wrFailed, fWriteFailure.isEmpty() ? FailureOf(reply) : fWriteFailure);
         return;
     }
     const bool matches = fHash->result() == fPending.sha256;
@@ -177,8 +209,8 @@ void TWebUpdate::OnFinished()
             tr("The downloaded file %1 did not match its digest and was deleted.").arg(QDir::toNativeSeparators(path)));
         return;
     }
-    const bool saved = CommitSaveFile(*fPackage);
-    const QString reason = fPackage->errorString();
+    QString reason;
+    const bool saved = CommitSaveFile(*fPackage, &reason);
     fPackage.reset();
     Finish(saved ? wrSaved : wrFailed, saved ? path : reason);
 }

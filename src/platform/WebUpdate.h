@@ -47,6 +47,10 @@ class TWebUpdate : public QObject
     Q_OBJECT
 public:
     static constexpr int DEFAULT_TIMEOUT = 30000;
+    // A control file is a few short lines; a package is the program's installer.
+    static constexpr qint64 CONTROL_FILE_SIZE_LIMIT = 64 * 1024;
+    static constexpr qint64 PACKAGE_SIZE_LIMIT = 512LL * 1024 * 1024;
+    static constexpr int PACKAGE_DEADLINE = 30 * 60 * 1000;
 
     explicit TWebUpdate(QObject* parent = nullptr);
     ~TWebUpdate() override;
@@ -62,17 +66,24 @@ public:
     QString UpdateControlFile() const { return fUpdateControlFile; }
     void SetTimeout(int milliseconds) { fTimeout = milliseconds; }
     int Timeout() const { return fTimeout; }
+    // The package's bounds: larger or later, the download is given up.
+    void SetPackageLimits(qint64 sizeLimit, int deadlineMs)
+    {
+        fPackageSizeLimit = sizeLimit;
+        fPackageDeadline = deadlineMs;
+    }
 
     // The version this program is; a newer one on the server is offered. The running program's own
     // version unless set.
     void SetInstalledVersion(const std::array<quint16, 4>& version) { fInstalledVersion = version; }
     std::array<quint16, 4> InstalledVersion() const { return fInstalledVersion; }
 
-    bool IsConnected() const; // a usable http or https server address is set
+    bool IsConnected() const; // an https server address is set (http only to this machine)
     QUrl UrlOf(const QString& path) const;
 
-    // Fetches and reads a control file, waiting for the answer. Safe on any thread: it makes its
-    // own network access for the call and touches no object of another thread.
+    // Fetches and reads a control file, waiting for the answer at most timeout ms in all. Safe on
+    // any thread: it makes its own network access for the call and touches no object of another
+    // thread. On a thread asked to stop (QThread::requestInterruption) it gives up at once.
     static TWebUpdateCheckResult FetchControlFile(const QUrl& url, int timeout);
     static bool ParseControlFile(const QByteArray& bytes, TWebUpdateInfo& info);
 
@@ -95,6 +106,10 @@ private:
     QString fServerAddress;
     QString fUpdateControlFile;
     int fTimeout = DEFAULT_TIMEOUT;
+    qint64 fPackageSizeLimit = PACKAGE_SIZE_LIMIT;
+    int fPackageDeadline = PACKAGE_DEADLINE;
+    QString fWriteFailure;
+    qint64 fReceived = 0;
     std::array<quint16, 4> fInstalledVersion{PELLORA_VERSION_MAJOR, PELLORA_VERSION_MINOR, PELLORA_VERSION_RELEASE,
                                              PELLORA_VERSION_BUILD};
     QNetworkAccessManager* fNetwork = nullptr;

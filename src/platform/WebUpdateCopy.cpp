@@ -1,12 +1,12 @@
 #include "platform/WebUpdateCopy.h"
-#include "common/SaveFile.h"
+#include "common/PlainFile.h"
+#include "platform/DownloadGuard.h"
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 
 TWebUpdateCopy::TWebUpdateCopy(QObject* parent) : QObject(parent) {}
 
@@ -24,7 +24,7 @@ bool TWebUpdateCopy::Copy(const QUrl& url, const QString& targetFile, const QStr
         return false;
     QNetworkRequest request(url);
     request.setTransferTimeout(fTimeout);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     const QFileInfo reference(onlyNewerThanFile);
     if (!onlyNewerThanFile.isEmpty() && reference.exists())
         request.setHeader(QNetworkRequest::IfModifiedSinceHeader, reference.lastModified().toUTC());
@@ -32,6 +32,7 @@ bool TWebUpdateCopy::Copy(const QUrl& url, const QString& targetFile, const QStr
         fNetwork = new QNetworkAccessManager(this);
     fTarget = targetFile;
     fReply = fNetwork->get(request);
+    TDownloadGuard::Watch(fReply, fSizeLimit, fTimeout);
     connect(fReply, &QNetworkReply::finished, this, &TWebUpdateCopy::OnFinished);
     return true;
 }
@@ -44,7 +45,12 @@ void TWebUpdateCopy::OnFinished()
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     bool written = false;
     if (reply->error() == QNetworkReply::NoError && status == 200) { // 304: nothing newer
-        written = WriteFileWhole(fTarget, reply->readAll());
+        const QByteArray bytes = reply->readAll();
+        TDownloadGuard* guard = TDownloadGuard::Of(reply);
+        // Not through a link planted in the target's place.
+        const qsizetype slash = fTarget.lastIndexOf(QLatin1Char('/'));
+        written = (!guard || guard->AcceptsSize(bytes.size())) &&
+                  WritePlainFile(fTarget.left(slash + 1), fTarget.mid(slash + 1), bytes);
     }
     emit CopyDone(written);
 }

@@ -10,7 +10,8 @@ class QSaveFile;
 
 // A background download of one file from the update server into a local file. The local file
 // is written only when the whole answer has arrived, and only when the server has something newer
-// than the reference file given (none: always).
+// than the reference file given (none: always). The answer is capped in size and the whole
+// download ends by its deadline (the timeout).
 class TWebUpdateCopy : public QObject
 {
     Q_OBJECT
@@ -18,7 +19,11 @@ public:
     explicit TWebUpdateCopy(QObject* parent = nullptr);
     ~TWebUpdateCopy() override;
 
+    // The update history is some hundred lines; a server sending more is not ours.
+    static constexpr qint64 DEFAULT_SIZE_LIMIT = 4 * 1024 * 1024;
+
     void SetTimeout(int milliseconds) { fTimeout = milliseconds; }
+    void SetSizeLimit(qint64 bytes) { fSizeLimit = bytes; }
     // Starts the download; false (and no CopyDone) when one is already running.
     bool Copy(const QUrl& url, const QString& targetFile, const QString& onlyNewerThanFile = QString());
     bool Busy() const { return fReply != nullptr; }
@@ -31,6 +36,7 @@ private:
     void OnFinished();
 
     int fTimeout = 30000;
+    qint64 fSizeLimit = DEFAULT_SIZE_LIMIT;
     QNetworkAccessManager* fNetwork = nullptr;
     QNetworkReply* fReply = nullptr;
     QString fTarget;

@@ -35,6 +35,8 @@ TGetUpdate::TGetUpdate(TWebUpdate* webUpdate, const QString& programName, QWidge
 
 TGetUpdate::~TGetUpdate()
 {
+    // Closing the program must not wait for a slow server: the check gives up when asked.
+    requestInterruption();
     wait();
 }
 
@@ -57,8 +59,14 @@ void TGetUpdate::OfferUpdate()
     }
     const QString question = QStringLiteral("A new version of ") + myProgToUpdate + QStringLiteral(" is available.") +
                              QLatin1Char('\n') + QStringLiteral("Would you like to update it now?");
-    if (TDialogs::MessageDlg(question, mtConfirmation, mbYes | mbNo, QStringLiteral("New version available")) !=
-        mrYes) {
+    // The question runs its own event loop: the web update, and this object with it, may be
+    // freed before the operator answers.
+    const QPointer<TGetUpdate> alive(this);
+    const qint32 answer =
+        TDialogs::MessageDlg(question, mtConfirmation, mbYes | mbNo, QStringLiteral("New version available"));
+    if (!alive)
+        return;
+    if (answer != mrYes || !myWebUpdate) {
         Finish();
         return;
     }

@@ -2,6 +2,7 @@
 #include "common/Constants.h"
 #include "common/Helpers.h"
 #include "common/PelloraError.h"
+#include "common/PlainFile.h"
 #include "common/SaveFile.h"
 #include "platform/Dialogs.h"
 #include "platform/WebUpdate.h"
@@ -95,10 +96,12 @@ TVersion VersionOf(const THistoryNode& node)
 }
 
 // Replaces target with source through a temporary file, so the old history stays whole on failure.
-bool CopyOver(const QString& source, const QString& target)
+// Both in the program folder, where neither is followed if it is a link planted there.
+bool CopyOver(const QString& folder, const QString& source, const QString& target)
 {
-    QFile in(source);
-    return in.open(QIODevice::ReadOnly) && WriteFileWhole(target, in.readAll());
+    QByteArray bytes;
+    return ReadPlainFile(folder, source, TWebUpdateCopy::DEFAULT_SIZE_LIMIT, bytes) == prOk &&
+           WritePlainFile(folder, target, bytes);
 }
 
 bool HistoryIsValid(const QString& fileName)
@@ -222,7 +225,7 @@ void TUpdateControl::AcceptDownloadedHistory()
     // A corrupt download stays where it is and the previous history is used.
     if (!QFile::exists(download) || !HistoryIsValid(download))
         return;
-    if (CopyOver(download, fInstallDir + kHistoryFile))
+    if (CopyOver(fInstallDir, kDownloadFile, kHistoryFile))
         QFile::remove(download);
 }
 

@@ -11,7 +11,6 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTcpSocket>
-#include <QTextBlock>
 #include <QTime>
 #include <QTimer>
 #include <QToolButton>
@@ -87,6 +86,11 @@ void TNetworkClient::SetupControls()
     SetButton(CAPTION_CONNECT, false);
     connect(fConnectButton, &QPushButton::clicked, this, &TNetworkClient::OnConnectButtonClick);
     fMsgMemo->setReadOnly(true);
+    // Every line added and trimmed would otherwise stay in the memo's undo history for ever, and
+    // lines cut by hand leave their text behind in the document: the memo drops its first line
+    // itself when a line beyond the last 500 comes, and keeps no history.
+    fMsgMemo->setUndoRedoEnabled(false);
+    fMsgMemo->setMaximumBlockCount(MAX_MSG_LINES_TO_KEEP);
     fMsgMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     fMsgMemo->clear();
     fMsgFilterList->clear();
@@ -333,23 +337,10 @@ void TNetworkClient::UpdateEnables(bool enabled)
 
 // ---- memo
 
-int TNetworkClient::MemoLineCount() const
-{
-    const QTextDocument* doc = fMsgMemo->document();
-    if (doc->blockCount() == 1 && doc->firstBlock().text().isEmpty())
-        return 0;
-    return doc->blockCount();
-}
-
 void TNetworkClient::AddLineToMemo(TMessageFilter filter, const QString& text, bool withTime)
 {
     if (fMsgFilter.contains(filter))
         fMsgMemo->appendPlainText(withTime ? QTime::currentTime().toString("H:mm:ss") + ' ' + text : text);
-    if (MemoLineCount() > MAX_MSG_LINES_TO_KEEP) {
-        QTextCursor cursor(fMsgMemo->document()->firstBlock());
-        cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
-    }
     fMsgMemo->verticalScrollBar()->setValue(fMsgMemo->verticalScrollBar()->maximum());
 }
 
@@ -425,19 +416,25 @@ void TNetworkClient::SendFileToServer(const QString& fileName)
 void TNetworkClient::OnReadTimer()
 {
     fReadTimer->stop();
-    // Lines that arrived before the server closed are still read, as they were received.
+    // Lines that arrived before the server closed are still read, as they were received. A
+    // flooding server is read at a bounded pace: what is left waits in the socket, whose buffer
+    // is bounded too, so that the window stays responsive.
     const quint32 closeCount = fCloseCount;
-    while (fClient->bytesAvailable() > 0 && closeCount == fCloseCount) {
-        fLineReader.Append(fClient->read(READ_BUFFER_SIZE));
+    for (qint32 handled = 0; handled < MAX_LINES_PER_READ && closeCount == fCloseCount;) {
         QByteArray line;
-        for (TRoomLineReader::TLineKind kind = fLineReader.Next(line);
-             kind != TRoomLineReader::lkNone && closeCount == fCloseCount; kind = fLineReader.Next(line)) {
-            if (kind == TRoomLineReader::lkTooLong)
-                ReportReadFailure(
-                    QString("Line from the server longer than %1 characters dropped.").arg(MAX_NETWORK_LINE_LENGTH));
-            else
-                ProcessLine(line);
+        const TRoomLineReader::TLineKind kind = fLineReader.Next(line);
+        if (kind == TRoomLineReader::lkNone) {
+            if (fClient->bytesAvailable() <= 0)
+                break;
+            fLineReader.Append(fClient->read(READ_BUFFER_SIZE));
+            continue;
         }
+        ++handled;
+        if (kind == TRoomLineReader::lkTooLong)
+            ReportReadFailure(
+                QString("Line from the server longer than %1 characters dropped.").arg(MAX_NETWORK_LINE_LENGTH));
+        else
+            ProcessLine(line);
     }
     fReadTimer->start();
 }

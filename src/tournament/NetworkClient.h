@@ -54,6 +54,9 @@ public:
     quint16 ServerPort() const { return fServerPort; }
     void SetServerPort(quint16 port) { fServerPort = port; }
 
+    // Lines handled by one tick of the read timer at most.
+    static constexpr qint32 MAX_LINES_PER_READ = 100;
+
     // The handlers of the timers and controls, public so that the window and tests can drive them.
     void OnReadTimer();
     void OnKeepAliveTimer();
@@ -89,7 +92,6 @@ private:
     void StartKeepAlive();
     void SendLine(const QString& line);
     QString SelectedRoomsText() const;
-    int MemoLineCount() const;
 
     QTcpSocket* fClient = nullptr;
     QLineEdit* fHostAddress;

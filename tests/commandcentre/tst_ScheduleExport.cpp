@@ -1,6 +1,7 @@
 #include "ScriptedDialogs.h"
 #include "TempProgramFolder.h"
 #include "commandcentre/DriveExchangeHost.h"
+#include "commandcentre/DriveFileCopy.h"
 #include "commandcentre/ResultsCollection.h"
 #include "commandcentre/ScheduleExport.h"
 #include "platform/FolderDriveProvider.h"
@@ -12,6 +13,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -124,6 +126,11 @@ private slots:
     void exportStartsInDriveRoot();
     void exportButtonUsesChosenFolder();
 
+    void exportRefusesLinksOnTheDrive_data();
+    void exportRefusesLinksOnTheDrive();
+    void collectionTakesOnlyPlainFiles_data();
+    void collectionTakesOnlyPlainFiles();
+    void collectionRefusesLinkedFolder();
     void collectionCopiesResultsAndBundles();
     void collectionAnalysesCollectedResults();
     void collectionWithoutScheduleCopiesNothing();
@@ -243,6 +250,104 @@ void tst_ScheduleExport::exportButtonUsesChosenFolder()
     QCOMPARE(f.dialogs.Requests().at(1).text, QStringLiteral("pl_control.ini"));
     QCOMPARE(TFixture::Read(folder + "pl_control.ini"), kControlSpring);
     QVERIFY(QFile::exists(folder + "Spring/Spring.schedule.xml"));
+}
+
+// Links planted on the drive for the control file, the schedule's folder or its file: the export
+// writes nothing outside the drive, says it failed and ejects nothing.
+void tst_ScheduleExport::exportRefusesLinksOnTheDrive_data()
+{
+    QTest::addColumn<QString>("linked");
+    QTest::newRow("control file") << "pl_control.ini";
+    QTest::newRow("schedule folder") << "Spring";
+    QTest::newRow("schedule file") << "Spring/Spring.schedule.xml";
+}
+
+void tst_ScheduleExport::exportRefusesLinksOnTheDrive()
+{
+    QFETCH(QString, linked);
+    TFixture f;
+    f.program.WriteFile("Schedules/Spring.schedule.xml", "<schedule/>");
+    const QString root = f.Drive("usb");
+    const QString outside = f.Drive("outside");
+    QDir().mkpath(root + "Spring");
+    QDir().mkpath(outside);
+    const bool folder = linked == "Spring";
+    if (folder)
+        QDir(root).rmdir("Spring");
+    QVERIFY(QFile::link(folder ? outside : outside + "victim", root + linked));
+    f.provider.Insert(root);
+
+    TScheduleExport exporter(*f.watcher, f.host);
+    QVERIFY(!exporter.ExportTo(root + "pl_control.ini", "Spring"));
+    QVERIFY(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    QVERIFY(QFileInfo(root + linked).isSymLink());
+    QCOMPARE(f.dialogs.Texts().size(), 1);
+    QVERIFY2(f.dialogs.Texts().first().startsWith("Schedule export failed"), qPrintable(f.dialogs.Texts().first()));
+    QVERIFY(f.host.fMessages.isEmpty());
+    QVERIFY(!f.provider.Ejected(root));
+}
+
+// Beside a good results file the drive holds a link to an outside file, a FIFO and a file larger
+// than any room writes: only the good file is copied, the others are named to the operator, and
+// nothing blocks.
+void tst_ScheduleExport::collectionTakesOnlyPlainFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("link to an outside file") << "link";
+    QTest::newRow("link to /dev/zero") << "zero";
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("oversized") << "large";
+}
+
+void tst_ScheduleExport::collectionTakesOnlyPlainFiles()
+{
+    QFETCH(QString, kind);
+    TFixture f;
+    TResultsCollection collection(*f.watcher, f.schedule, f.host, f.program.Path());
+    const QString root = f.ReturningDrive("usb", "Spring");
+    TFixture::Write(root + "Spring/Spring-001.results.xml", "good");
+    const QString hostile = root + "Spring/Spring-002.results.xml";
+    if (kind == "link") {
+        TFixture::Write(f.Drive("outside") + "secret.txt", "outside");
+        QVERIFY(QFile::link(f.Drive("outside") + "secret.txt", hostile));
+    } else if (kind == "zero") {
+        QVERIFY(QFile::link("/dev/zero", hostile));
+    } else if (kind == "fifo") {
+        QCOMPARE(mkfifo(QFile::encodeName(hostile).constData(), 0600), 0);
+    } else {
+        QFile large(hostile);
+        QVERIFY(large.open(QIODevice::WriteOnly));
+        QVERIFY(large.resize(DRIVE_FILE_SIZE_LIMIT + 1)); // sparse: no disk is spent on it
+    }
+    f.program.WriteFile("data/keep.txt", "kept");
+    f.provider.Insert(root);
+    collection.FlashDriveInserted();
+    collection.nv_TimerFlashDriveTimer();
+
+    QCOMPARE(QDir(f.program.File("data")).entryList(QDir::Files | QDir::System, QDir::Name),
+             QStringList({"Spring-001.results.xml", "keep.txt"}));
+    QCOMPARE(f.program.ReadFile("data/Spring-001.results.xml"), QByteArray("good"));
+    QCOMPARE(f.dialogs.Texts().size(), 1);
+    QVERIFY2(f.dialogs.Texts().first().contains("Spring-002.results.xml"), qPrintable(f.dialogs.Texts().first()));
+    QCOMPARE(f.host.fMessages, QStringList{kSyncDone});
+}
+
+// The schedule's folder on the drive is a link to a folder elsewhere: nothing is read from it.
+void tst_ScheduleExport::collectionRefusesLinkedFolder()
+{
+    TFixture f;
+    TResultsCollection collection(*f.watcher, f.schedule, f.host, f.program.Path());
+    const QString root = f.ReturningDrive("usb", "Spring");
+    const QString elsewhere = f.Drive("elsewhere");
+    TFixture::Write(elsewhere + "Spring.schedule.xml", "<schedule/>");
+    TFixture::Write(elsewhere + "Spring-009.results.xml", "outside");
+    QVERIFY(QDir(root + "Spring").removeRecursively());
+    QVERIFY(QFile::link(elsewhere.chopped(1), root + "Spring"));
+    f.program.WriteFile("data/keep.txt", "kept");
+    f.provider.Insert(root);
+    collection.FlashDriveInserted();
+    collection.nv_TimerFlashDriveTimer();
+    QCOMPARE(QDir(f.program.File("data")).entryList(QDir::Files), QStringList{"keep.txt"});
 }
 
 void tst_ScheduleExport::collectionCopiesResultsAndBundles()

@@ -27,6 +27,9 @@ void tst_SafeName::names_data()
     QTest::newRow("newline") << "a\nb" << false;
     QTest::newRow("nul") << QString(QChar(0)) + "x" << false;
     QTest::newRow("delete") << QString("a") + QChar(0x7F) << false;
+    QTest::newRow("star") << "*" << false;
+    QTest::newRow("question mark") << "Spr?ng" << false;
+    QTest::newRow("brackets are a name's own") << "[Youth] finals" << true;
 }
 
 void tst_SafeName::names()

@@ -1,10 +1,13 @@
 #include "common/SaveFile.h"
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 // A write cut short by a file-size limit stands for a disk that fills up part-way.
@@ -36,6 +39,9 @@ private slots:
     void writesWholeFile();
     void cutShortWriteKeepsOldFile_data();
     void cutShortWriteKeepsOldFile();
+    void failedSaveNamesTheCause_data();
+    void failedSaveNamesTheCause();
+    void leftoversOfKilledSavesAreRemoved();
 
 private:
     QTemporaryDir fDir;
@@ -84,6 +90,43 @@ void tst_SaveFile::cutShortWriteKeepsOldFile()
     QVERIFY(!written);
     QVERIFY(f.seek(0));
     QCOMPARE(f.readAll(), QByteArray("the previous file"));
+}
+
+void tst_SaveFile::failedSaveNamesTheCause_data()
+{
+    cutShortWriteKeepsOldFile_data();
+}
+
+// The operator is told why the save failed, not that it was cancelled.
+void tst_SaveFile::failedSaveNamesTheCause()
+{
+    QFETCH(int, size);
+    QString error;
+    {
+        TFileSizeLimit limit(10000);
+        QVERIFY(!WriteFileWhole(fDir.filePath(QStringLiteral("cause%1.bin").arg(size)), QByteArray(size, 'c'), &error));
+    }
+    QCOMPARE(error, QString::fromLocal8Bit(strerror(EFBIG)));
+}
+
+// A kill between the two steps of a commit leaves the new file under a temporary name. The next
+// save of that file removes such leftovers, but not a save still under way, nor a name that only
+// looks like one.
+void tst_SaveFile::leftoversOfKilledSavesAreRemoved()
+{
+    const QString name = fDir.filePath("Varnek.resume");
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+    for (const char* suffix : {".Ab12Cd", ".backup", ".Xy34Zw", ".Q1w2E3r"}) {
+        QFile file(name + suffix);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("left");
+        file.flush(); // before the time is set, or closing would set it again
+        if (QByteArray(suffix) != ".Xy34Zw")
+            QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    QVERIFY(WriteFileWhole(name, "new"));
+    QCOMPARE(QDir(fDir.path()).entryList({"Varnek.resume*"}, QDir::Files | QDir::Hidden, QDir::Name),
+             QStringList({"Varnek.resume", "Varnek.resume.Q1w2E3r", "Varnek.resume.Xy34Zw", "Varnek.resume.backup"}));
 }
 
 QTEST_GUILESS_MAIN(tst_SaveFile)

@@ -133,6 +133,8 @@ private slots:
     void namesFromOutsideStayInTheirFolders();
     void laterCrashKeepsEarlierCopy();
     void noDataFolderNoCopy();
+    void plantedLinksAreNotFollowed_data();
+    void plantedLinksAreNotFollowed();
     void failingStepLeavesTheRest();
     void crashInsideTheHandlerIsNotHandledAgain();
     void errorEscapingAnEventMakesTheBundle();
@@ -289,6 +291,53 @@ void tst_CrashReport::noDataFolderNoCopy()
     QVERIFY(!QFileInfo::exists(fFolder->File("data")));
     QVERIFY(fReport->LastCopyName().isEmpty());
     QVERIFY(!QFileInfo::exists(fFolder->File("bugreport.txt")));
+}
+
+// A link planted in the program folder for a file the handler writes, or for one it zips, leads
+// to a file outside: that file is neither written nor carried off in the bundle.
+void tst_CrashReport::plantedLinksAreNotFollowed_data()
+{
+    QTest::addColumn<QString>("planted");
+    for (const char* name :
+         {"bugreport.txt", "screenshot.png", "debug.zip", "data/bug_20250131_235958.zip", "Schedules/Spring.results"})
+        QTest::newRow(name) << QString(name);
+}
+
+void tst_CrashReport::plantedLinksAreNotFollowed()
+{
+    QFETCH(QString, planted);
+    QTemporaryDir outsideDir;
+    const QString outside = outsideDir.filePath("secret");
+    {
+        QFile file(outside);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("outside");
+    }
+    fHooks->schedule = QStringLiteral("Spring");
+    fFolder->WriteFile(QStringLiteral("Schedules/Spring.schedule.xml"), "<schedule/>");
+    // The copy's name is taken only when free: a link there leads to no file yet.
+    const bool dangling = planted.startsWith("data/");
+    QVERIFY(QFile::link(dangling ? outsideDir.filePath("copy") : outside, fFolder->File(planted)));
+    fReport->MyExceptionHandler(QStringLiteral("report"), fScreenshot);
+    QCOMPARE(QDir(outsideDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"secret"});
+
+    QFile file(outside);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("outside"));
+    QVERIFY(QFileInfo(fFolder->File(planted)).isSymLink() || planted == "bugreport.txt" ||
+            planted == "screenshot.png"); // those two are removed after the bundle, the link with them
+    QStringList bundles = QDir(fFolder->File("data")).entryList({"*.zip"}, QDir::Files | QDir::NoSymLinks);
+    for (QString& name : bundles)
+        name.prepend("data/");
+    if (!QFileInfo(fFolder->File("debug.zip")).isSymLink())
+        bundles << "debug.zip";
+    QVERIFY(!bundles.isEmpty() || planted == "debug.zip"); // no bundle then, and so no copy
+    for (const QString& bundle : bundles) {
+        const TZipEntries entries = ReadZip(fFolder->File(bundle));
+        QVERIFY(!entries.isEmpty());
+        for (const QString& name : Names(entries))
+            QVERIFY2(Entry(entries, name) != "outside", qPrintable(bundle + ": " + name));
+    }
 }
 
 void tst_CrashReport::failingStepLeavesTheRest()

@@ -5,7 +5,10 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(TFourByteArray)
 
@@ -22,6 +25,9 @@ private slots:
     void ownerOnlyInRuntimeFolder();
     void liveNameNotTaken();
     void staleSocketTakenOver();
+    void withoutRuntimeFolderAPrivateOne_data();
+    void withoutRuntimeFolderAPrivateOne();
+    void connectionsAreLimited();
 
 private:
     QString Title() const;
@@ -173,6 +179,73 @@ void tst_VirtualSeatsServer::staleSocketTakenOver()
     QVERIFY(client);
     client->write(QByteArray::fromHex("02 00 00 00"));
     QVERIFY(QTest::qWaitFor([&] { return received.size() == 1; }, 3000));
+}
+
+// No runtime folder: never the shared temporary folder itself, only a folder of our own there,
+// and none at all when what stands at that name is not ours alone.
+void tst_VirtualSeatsServer::withoutRuntimeFolderAPrivateOne_data()
+{
+    QTest::addColumn<QString>("prepared");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("nothing there") << "" << true;
+    QTest::newRow("ours already") << "private" << true;
+    QTest::newRow("open to others") << "open" << false;
+    QTest::newRow("a link") << "link" << false;
+    QTest::newRow("a file") << "file" << false;
+}
+
+void tst_VirtualSeatsServer::withoutRuntimeFolderAPrivateOne()
+{
+    QFETCH(QString, prepared);
+    QFETCH(bool, taken);
+    QTemporaryDir shared;
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(shared.path()));
+    const QString expected = shared.path() + QStringLiteral("/pellora-%1").arg(::getuid());
+    const QByteArray path = QFile::encodeName(expected);
+    if (prepared == "private" || prepared == "open")
+        QCOMPARE(::mkdir(path.constData(), 0700), 0);
+    if (prepared == "open")
+        QCOMPARE(::chmod(path.constData(), 0777), 0);
+    if (prepared == "link")
+        QVERIFY(QFile::link(shared.path(), expected));
+    if (prepared == "file")
+        QVERIFY(QFile(expected).open(QIODevice::WriteOnly));
+    const QString folder = TVirtualSeatsServer::ServerFolder(QString());
+    qputenv("TMPDIR", oldTemp);
+    QCOMPARE(folder, taken ? expected : QString());
+    if (taken) {
+        struct stat info
+        {
+        };
+        QCOMPARE(::lstat(path.constData(), &info), 0);
+        QCOMPARE(int(info.st_mode & 0777), 0700);
+    }
+    QCOMPARE(TVirtualSeatsServer::ServerFolder("/run/user/x"), QString("/run/user/x"));
+}
+
+// A crowd of connections is turned away beyond the limit; the server keeps serving.
+void tst_VirtualSeatsServer::connectionsAreLimited()
+{
+    TVirtualSeatsServer server(Title());
+    QVERIFY(server.Listen());
+    std::vector<std::unique_ptr<QLocalSocket>> crowd;
+    for (int i = 0; i < TVirtualSeatsServer::MAX_CONNECTIONS + 4; ++i) {
+        crowd.push_back(Connect(server));
+        QVERIFY(crowd.back());
+    }
+    const auto closed = [&] {
+        int n = 0;
+        for (auto& socket : crowd)
+            n += socket->state() == QLocalSocket::UnconnectedState ? 1 : 0;
+        return n;
+    };
+    QTRY_COMPARE(closed(), 4);
+    QVERIFY(server.Listening());
+    QLocalSocket* first = crowd.front().get();
+    first->write(QByteArray::fromHex("01 00 00 00"));
+    QVERIFY(QTest::qWaitFor([&] { return first->bytesAvailable() > 0 || first->waitForReadyRead(10); }, 3000));
+    QCOMPARE(first->readAll(), QByteArray::fromHex("01"));
 }
 
 QTEST_MAIN(tst_VirtualSeatsServer)

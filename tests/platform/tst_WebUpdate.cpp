@@ -1,12 +1,16 @@
 #include "LocalHttpServer.h"
 #include "TempProgramFolder.h"
+#include "TrickleHttpServer.h"
 #include "platform/WebUpdate.h"
 #include "platform/WebUpdateCopy.h"
 #include <QCryptographicHash>
 #include <QDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
 
 Q_DECLARE_METATYPE(TWebUpdateResult)
 
@@ -40,6 +44,13 @@ private slots:
     void packageWithWrongDigestIsDeleted();
     void packageThatCannotBeFetchedLeavesNothing();
     void notConnectedDownloadsNothing();
+    void hostileControlFileServer_data();
+    void hostileControlFileServer();
+    void trickleEndsByTheDeadline();
+    void oversizedPackageIsRefused();
+    void failedPackageWriteNamesTheCause();
+    void oversizedHistoryIsNotWritten();
+    void plantedLinksAreNotWrittenThrough();
     void copyWritesTheTargetOnlyOnSuccess();
     void copyAsksOnlyForSomethingNewer();
 };
@@ -82,7 +93,11 @@ void tst_WebUpdate::isConnected_data()
     QTest::addColumn<bool>("connected");
     QTest::newRow("empty") << QString() << false;
     QTest::newRow("blank") << QString("   ") << false;
-    QTest::newRow("http") << QString("http://127.0.0.1:8080") << true;
+    QTest::newRow("http to this machine") << QString("http://127.0.0.1:8080") << true;
+    QTest::newRow("http to localhost") << QString("http://localhost:8080") << true;
+    QTest::newRow("http to ::1") << QString("http://[::1]:8080") << true;
+    QTest::newRow("plain http elsewhere") << QString("http://updates.invalid/pellora/") << false;
+    QTest::newRow("plain http by address") << QString("http://192.0.2.7/") << false;
     QTest::newRow("https with folder") << QString("https://updates.invalid/pellora/") << true;
     QTest::newRow("local file") << QString("file:///etc") << false;
     QTest::newRow("other scheme") << QString("ftp://127.0.0.1") << false;
@@ -236,6 +251,135 @@ void tst_WebUpdate::copyAsksOnlyForSomethingNewer()
     QCOMPARE(done.first().at(0).toBool(), false);
     QVERIFY(server.Requests().first().headers.contains("if-modified-since"));
     QVERIFY(!QFile::exists(folder.File("updates.tmp")));
+}
+
+namespace {
+TWebUpdateCheckResult FetchOnWorker(const QUrl& url, int timeout)
+{
+    TWebUpdateCheckResult result;
+    std::unique_ptr<QThread> worker(QThread::create([&] { result = TWebUpdate::FetchControlFile(url, timeout); }));
+    worker->start();
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(worker->isFinished(), 20000); }();
+    worker->wait();
+    return result;
+}
+} // namespace
+
+// A valid control file padded far past any real one, and a redirect to an address the program
+// would not take as its server (0.0.0.0 is this machine, but not by a loopback address).
+void tst_WebUpdate::hostileControlFileServer_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("flood") << "/updates/flood.inf";
+    QTest::newRow("redirect to plain http") << "/updates/moved.inf";
+}
+
+void tst_WebUpdate::hostileControlFileServer()
+{
+    QFETCH(QString, path);
+    TLocalHttpServer server;
+    const QByteArray control = ControlFile("2.1.1.0", "v.zip", Sha256Hex(kPackage));
+    server.Serve("/updates/flood.inf", control + "[Padding]\r\nx=" + QByteArray(2 * 1024 * 1024, 'x'));
+    const QString port = server.Address().section(':', -1);
+    server.Serve("/updates/moved.inf", ("http://0.0.0.0:" + port + "/updates/good.inf").toLatin1(), 302);
+    server.Serve("/updates/good.inf", control);
+    QCOMPARE(FetchOnWorker(QUrl(server.Address() + path), 5000).check, wcUnreachable);
+    QVERIFY(!server.RequestedPaths().contains("/updates/good.inf"));
+}
+
+// A byte every 50 ms keeps any transfer time-out quiet; the check still ends by its deadline.
+void tst_WebUpdate::trickleEndsByTheDeadline()
+{
+    TTrickleHttpServer server(400, 50);
+    QCOMPARE(FetchOnWorker(QUrl(server.Address() + "/updates/pl_varnek.inf"), 500).check, wcUnreachable);
+    QVERIFY(server.BytesSent() > 0);
+    QVERIFY(!server.Finished());
+}
+
+void tst_WebUpdate::oversizedPackageIsRefused()
+{
+    TTempProgramFolder folder;
+    TLocalHttpServer server;
+    const QByteArray huge(2 * 1024 * 1024, 'p');
+    server.Serve("/updates/Varnek-2.1.1.0.zip", huge);
+    TWebUpdate web;
+    web.SetServerAddress(server.Address());
+    web.SetPackageLimits(1024 * 1024, 5000);
+    QSignalSpy done(&web, &TWebUpdate::UpdateDone);
+    web.StartThreadedUpdate(
+        {{2, 1, 1, 0}, "Varnek-2.1.1.0.zip", QCryptographicHash::hash(huge, QCryptographicHash::Sha256)});
+    QVERIFY(done.wait(5000));
+    QCOMPARE(done.first().at(0).value<TWebUpdateResult>(), wrFailed);
+    QVERIFY2(done.first().at(1).toString().contains("more than 1024 KB"), qPrintable(done.first().at(1).toString()));
+    QVERIFY(QDir(folder.File("updates")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// A full disk (here a file-size limit) ends the download at the first failed write, with the
+// system's reason.
+void tst_WebUpdate::failedPackageWriteNamesTheCause()
+{
+    TTempProgramFolder folder;
+    TLocalHttpServer server;
+    const QByteArray package(512 * 1024, 'q');
+    server.Serve("/updates/Varnek-2.1.1.0.zip", package);
+    TWebUpdate web;
+    web.SetServerAddress(server.Address());
+    QSignalSpy done(&web, &TWebUpdate::UpdateDone);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{64 * 1024, old.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    web.StartThreadedUpdate(
+        {{2, 1, 1, 0}, "Varnek-2.1.1.0.zip", QCryptographicHash::hash(package, QCryptographicHash::Sha256)});
+    const bool finished = done.wait(5000);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(finished);
+    QCOMPARE(done.first().at(0).value<TWebUpdateResult>(), wrFailed);
+    QVERIFY2(!done.first().at(1).toString().contains("canceled"), qPrintable(done.first().at(1).toString()));
+    QVERIFY(QDir(folder.File("updates")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+void tst_WebUpdate::oversizedHistoryIsNotWritten()
+{
+    TTempProgramFolder folder;
+    TLocalHttpServer server;
+    server.Serve("/updates/updates.xml", "<history>" + QByteArray(8 * 1024 * 1024, ' ') + "</history>");
+    TWebUpdateCopy copy;
+    QSignalSpy done(&copy, &TWebUpdateCopy::CopyDone);
+    QVERIFY(copy.Copy(QUrl(server.Address() + "/updates/updates.xml"), folder.File("updates.tmp")));
+    QVERIFY(done.wait(5000));
+    QCOMPARE(done.first().at(0).toBool(), false);
+    QVERIFY(!QFile::exists(folder.File("updates.tmp")));
+}
+
+// Links planted in the program folder for the downloaded history and for the package.
+void tst_WebUpdate::plantedLinksAreNotWrittenThrough()
+{
+    TTempProgramFolder folder;
+    QTemporaryDir outside;
+    TLocalHttpServer server;
+    server.Serve("/updates/updates.xml", "<history/>");
+    server.Serve("/updates/Varnek-2.1.1.0.zip", kPackage);
+    QVERIFY(QFile::link(outside.filePath("history"), folder.File("updates.tmp")));
+    QDir().mkpath(folder.File("updates"));
+    QVERIFY(QFile::link(outside.filePath("package"), folder.File("updates/Varnek-2.1.1.0.zip")));
+
+    TWebUpdateCopy copy;
+    QSignalSpy copied(&copy, &TWebUpdateCopy::CopyDone);
+    QVERIFY(copy.Copy(QUrl(server.Address() + "/updates/updates.xml"), folder.File("updates.tmp")));
+    QVERIFY(copied.wait(5000));
+    QCOMPARE(copied.first().at(0).toBool(), false);
+
+    TWebUpdate web;
+    web.SetServerAddress(server.Address());
+    QSignalSpy done(&web, &TWebUpdate::UpdateDone);
+    web.StartThreadedUpdate(
+        {{2, 1, 1, 0}, "Varnek-2.1.1.0.zip", QCryptographicHash::hash(kPackage, QCryptographicHash::Sha256)});
+    QTRY_COMPARE(done.size(), 1);
+    QCOMPARE(done.first().at(0).value<TWebUpdateResult>(), wrFailed);
+    QVERIFY(QDir(outside.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 QTEST_MAIN(tst_WebUpdate)

@@ -1,5 +1,6 @@
 #include "LocalHttpServer.h"
 #include "TempProgramFolder.h"
+#include "TrickleHttpServer.h"
 #include "platform/Dialogs.h"
 #include "platform/WebUpdate.h"
 #include "seatbox/GetUpdate.h"
@@ -38,6 +39,8 @@ private slots:
     void nothingOfferedUnlessNewer();
     void notConnectedAsksNoServer();
     void damagedPackageIsReportedAndNotKept();
+    void ownerFreedWhileTheQuestionIsOpen();
+    void closingCancelsASlowCheck();
 
 private:
     bool RunCheck(); // creates the check and waits until it is done
@@ -166,6 +169,36 @@ void tst_GetUpdate::damagedPackageIsReportedAndNotKept()
     QVERIFY(fAsked[1].text.contains("did not match its digest and was deleted"));
     QVERIFY(QDir(fFolder->File("updates")).entryList(QDir::Files | QDir::Hidden).isEmpty());
     QVERIFY(fPanel->isHidden());
+}
+
+// The web update (the check's owner) goes while the operator is still being asked.
+void tst_GetUpdate::ownerFreedWhileTheQuestionIsOpen()
+{
+    fServer->Serve(kControl, ControlFile("2.1.1.0", DigestHex(kPackage)));
+    fServer->Serve(kPackagePath, kPackage);
+    TDialogs::SetAnswerer([this](const TDialogRequest& request) {
+        fAsked.append(request);
+        fWeb.reset();
+        return TDialogAnswer{mrYes, QString()};
+    });
+    QPointer<TGetUpdate> update = TGetUpdate::Create(fWeb.get(), "Pellora Varnek Lite", fPanel.get());
+    QTRY_COMPARE(fAsked.size(), 1);
+    QVERIFY(!update);
+    QCOMPARE(fServer->RequestedPaths(), QStringList{kControl});
+}
+
+// A server that sends a byte every 50 ms would keep the check alive for ever; closing the
+// program (freeing the web update and the check with it) gives the check up at once.
+void tst_GetUpdate::closingCancelsASlowCheck()
+{
+    TTrickleHttpServer trickle(400, 50);
+    fWeb->SetServerAddress(trickle.Address());
+    fWeb->SetTimeout(60000);
+    TGetUpdate::Create(fWeb.get(), "Pellora Varnek Lite", fPanel.get());
+    QTRY_VERIFY(trickle.BytesSent() > 0);
+    fWeb.reset();
+    QVERIFY(!trickle.Finished());
+    QVERIFY(fAsked.isEmpty());
 }
 
 QTEST_MAIN(tst_GetUpdate)

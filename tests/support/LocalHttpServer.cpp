@@ -77,6 +77,8 @@ void TLocalHttpServer::Answer(QTcpSocket* socket, const QString& path)
         return; // the client gave up while its answer was held
     const TAnswer answer = fAnswers.value(path);
     QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) + (answer.status == 200 ? " OK" : " Other");
+    if (answer.status >= 300 && answer.status < 400 && answer.status != 304)
+        reply += "\r\nLocation: " + answer.body; // a redirect's body is where it leads
     reply += "\r\nContent-Length: " + QByteArray::number(answer.body.size()) + "\r\nConnection: close\r\n\r\n";
     socket->write(reply + answer.body);
     socket->disconnectFromHost();

@@ -25,6 +25,7 @@ public:
     TLocalHttpServer();
     QString Address() const; // "http://127.0.0.1:<port>"
 
+    // A status of 3xx (but 304) makes body the redirect's target.
     void Serve(const QString& path, const QByteArray& body, int status = 200);
     void Hold(const QString& path) { fHeld.insert(path); }
     void Release(const QString& path); // sends the held answers of the path

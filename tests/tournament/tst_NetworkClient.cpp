@@ -124,6 +124,7 @@ private slots:
     void malformedFields();
     void garbageAndOverlongLines();
     void memoKeepsLast500();
+    void floodKeepsMemoryAndWindowBounded();
     void destroyWhileConnected();
     void windowFreesClient();
 
@@ -757,6 +758,35 @@ void tst_NetworkClient::memoKeepsLast500()
     fClient->AddLineToMemo(mfError, "timed", true);
     QVERIFY(TIMED_LINE.match(LastMemoLine()).hasMatch());
     QCOMPARE(MemoLines().first(), QString("line 3"));
+}
+
+// A server floods the client with lines: the memo keeps no undo history of them, and each tick
+// of the read timer takes a bounded number, so the window gets its turn between ticks.
+void tst_NetworkClient::floodKeepsMemoryAndWindowBounded()
+{
+    Connect();
+    fWindow->findChild<QTimer*>("fReadTimer")->stop();
+    constexpr int kLines = 3000;
+    QByteArray flood;
+    for (int i = 1; i <= kLines; ++i)
+        flood += "S~flood " + QByteArray::number(i) + "\r\n";
+    fServer->Send(flood);
+    auto lastNumber = [this] {
+        const QString last = LastMemoLine();
+        return last.contains("flood ") ? last.section(' ', -1).toInt() : 0;
+    };
+    int largestStep = 0;
+    for (int tick = 0; tick < 2 * kLines && lastNumber() < kLines; ++tick) {
+        const int before = lastNumber();
+        fClient->OnReadTimer();
+        largestStep = std::max(largestStep, lastNumber() - before);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(lastNumber(), kLines);
+    QVERIFY(largestStep > 0);
+    QVERIFY2(largestStep <= TNetworkClient::MAX_LINES_PER_READ, qPrintable(QString::number(largestStep)));
+    QCOMPARE(MemoLines().size(), 500);
+    QCOMPARE(fMemo->document()->availableUndoSteps(), 0);
 }
 
 void tst_NetworkClient::destroyWhileConnected()

@@ -197,6 +197,11 @@ void tst_UsbClass::controlFile_data()
                                      << springFile << ""
                                      << ""
                                      << ".x";
+    // "*" would make the auto-calculation read every tournament's results.
+    QTest::newRow("wildcard schedule") << QByteArray("[CONTROL]\r\nActiveDirectory=Spring\r\nActiveSchedule=*\r\n")
+                                       << springFile << ""
+                                       << ""
+                                       << "*";
 }
 
 void tst_UsbClass::controlFile()

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include "quiz/Quizzer.h"
+#include "quiz/Scoresheet.h"
 
 class TGlowButton;
 class TScoresheet;
