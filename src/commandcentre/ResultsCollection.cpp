@@ -85,7 +85,6 @@ QStringList TResultsCollection::CopyMatching(const QString& driveRoot, const QSt
                               refused.join(QLatin1Char('\n')));
     return notCopied;
 }
-}
 
 // The drive still goes out when a copy failed: its files stay on it for another collection.
 void TResultsCollection::EjectExchangeDrive(const QStringList& notCopied)

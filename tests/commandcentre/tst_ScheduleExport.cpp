@@ -329,7 +329,8 @@ void tst_ScheduleExport::collectionTakesOnlyPlainFiles()
     QCOMPARE(f.program.ReadFile("data/Spring-001.results.xml"), QByteArray("good"));
     QCOMPARE(f.dialogs.Texts().size(), 1);
     QVERIFY2(f.dialogs.Texts().first().contains("Spring-002.results.xml"), qPrintable(f.dialogs.Texts().first()));
-    QCOMPARE(f.host.fMessages, QStringList{kSyncDone});
+    QCOMPARE(f.host.fMessages, QStringList{"Synchronization incomplete. Not copied: Spring-002.results.xml.\r\n"
+                                           "You may now remove your Flash Drive."});
 }
 
 // The schedule's folder on the drive is a link to a folder elsewhere: nothing is read from it.
