@@ -1,4 +1,5 @@
 #include "match/MainForm.h"
+#include "match/MatchControl.h"
 #include "common/DebugLog.h"
 #include "common/PelloraError.h"
 #include "common/ProgramFolder.h"
@@ -70,6 +71,10 @@ TMainForm::~TMainForm()
 {
     if (fJumpseats)
         fJumpseats->Disconnect();
+    // The engine lets go of the scoresheet's hooks and the rule set before they go.
+    fEngine.reset();
+    gMC = nullptr;
+    gJumpseats = nullptr;
     fJumpseats.reset();
     fFlashDrive.reset();
     delete gUpdateControl;
@@ -411,6 +416,10 @@ bool TMainForm::FormClose()
     Log(QStringLiteral("FormClose"));
     if (fJumpseats)
         fJumpseats->Disconnect();
+    // The engine lets go of the scoresheet's hooks and the rule set before they go.
+    fEngine.reset();
+    gMC = nullptr;
+    gJumpseats = nullptr;
     fJumpseats.reset();
     fFlashDrive.reset();
     const TEngineMatchStatus match = EngineMatchStatus();

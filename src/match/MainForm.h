@@ -1,6 +1,8 @@
 #pragma once
 #include "common/Constants.h"
 #include "match/CrashReportHooks.h"
+#include "match/MatchWindowHooks.h"
+#include "match/ScoreboardPage.h"
 #include "quiz/MatchEvent.h"
 #include <QIcon>
 #include <QList>
@@ -93,7 +95,7 @@ struct TEngineMatchStatus
 //   clocks: nv_TimerSeconds, nv_TimerPeriod, nv_TimerMatchOver, nv_TimerNextMatch, nv_TimerSpacebarLockout
 //   bottom strip and messages: ui_ButtonArm, ui_AlertMessageBox, ui_SmartMessageBox
 //   team colours: TeamColor(1..4), as read from the settings file
-class TMainForm : public QMainWindow, public TCrashReportHooks
+class TMainForm : public QMainWindow, public TCrashReportHooks, public TMatchWindowHooks
 {
     Q_OBJECT
 public:
@@ -118,6 +120,8 @@ public:
     // Writes the whole file; nothing before the file was read, so that an early crash or close
     // never replaces the operator's settings with the defaults.
     void SaveINIFile() override;
+    QString TournamentScheduleName() const override; // the tournament page's schedule combo
+    TMatchControl* Engine() const { return fEngine.get(); }
     void UpdateTitleBar();
     void FormResize();
     void ui_PagerMainChange();
@@ -260,7 +264,9 @@ private:
 
     // Read from the settings file before the objects that take them exist.
     std::array<TColor, 5> fTeamColors{0, 255, 65535, 32768, 8421376}; // 1..4
-    TEngineMatchStatus fEngineMatchStatus; // stands in for the engine's fields until it is linked
+    TEngineMatchStatus fEngineMatchStatus; // the settings file's, until the engine takes them at step 16
+    std::unique_ptr<TMatchControl> fEngine;
+    TScoreboardPage fScoreboard;
     qint32 fSplashStartTime = 50;
     QString fIniRuleSet;
     QString fIniSoundTheme;

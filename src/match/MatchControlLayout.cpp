@@ -62,7 +62,9 @@ void TMatchControl::DistributeComponents()
         return;
     const int cw = fpScoreboardPanel->width();
     const int ch = fpScoreboardPanel->height();
-    const int teams = std::clamp(gSS ? gSS->GetTotalTeams() : 0, 1, MAX_TEAMS_SUPPORTED_BY_BOX);
+    // Before the first match the sheet holds no team; the layout still needs one.
+    const int sheetTeams = gSS ? gSS->GetTotalTeams() : 0;
+    const int teams = std::clamp(sheetTeams, 1, MAX_TEAMS_SUPPORTED_BY_BOX);
     const int mh = int(MarginFactor(teams) * std::min(cw, ch));
     const int mv = teams >= 2 ? mh : 0;
     const int tw = std::max(1, (cw - mh * (teams + 1)) / teams);
@@ -72,7 +74,7 @@ void TMatchControl::DistributeComponents()
     const TSeatResourceDimensions fit =
         TSeatImages::BestFitDimensions(tw / seatsPerTeam, int(QUIZZER_PCT * (TEAM_PCT * ch - 3 * mv)));
     int largestTeam = 1;
-    for (int t = 1; t <= teams && gSS; ++t)
+    for (int t = 1; t <= sheetTeams; ++t)
         largestTeam = std::max<int>(largestTeam, gSS->GetTeamFromSeats(t).GetTotalQuizzers());
     for (int t = 1; t <= MAX_TEAMS_SUPPORTED_BY_BOX; ++t) {
         TTeamVisualControls& visual = Visual(t);
