@@ -92,8 +92,12 @@ void TMainForm::SetEngineUnarmed()
     fEngine->SetArmedState(asUnarmed);
 }
 
+// A first start, or one after a finished match, shows the single-match page's teams rather than
+// an empty scoreboard; it is set up before the engine counts as initialised, so nothing is saved.
 void TMainForm::SetEngineInitialized()
 {
+    if (gSS && gSS->GetTotalTeams() == 0 && !fEngine->GetTournamentMode())
+        fEngine->StartSingleMatch();
     fEngine->SetInitialized(true);
 }
 

@@ -302,6 +302,9 @@ public:
     QAction* GetQuizzerCocaptain() const { return fpQuizzerCocaptain; }
     QAction* GetTeamPopupStartingScore() const { return fpTeamPopupStartingScore; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     TTeamVisualControls& Visual(qint32 teamNum);
     void RunEvent(TMatchEvent matchEvent);

@@ -7,6 +7,7 @@
 #include "seatbox/Microphone.h"
 #include "platform/GlowButton.h"
 #include "platform/ShaderPanel.h"
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QTreeWidget>
@@ -55,6 +56,13 @@ int ListFontHeight(const QFont& base, int rowHeight)
     return std::max(6, height - 1);
 }
 } // namespace
+
+bool TMatchControl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == fpScoreboardPanel && event->type() == QEvent::Resize)
+        DistributeComponents();
+    return QObject::eventFilter(watched, event);
+}
 
 void TMatchControl::DistributeComponents()
 {

@@ -29,6 +29,7 @@ void TMatchControl::LinkScoreboardPanels(QWidget* scoreboard, QWidget* bottom)
 {
     fpScoreboardPanel = scoreboard;
     fpBottomPanel = bottom;
+    scoreboard->installEventFilter(this); // the layout follows the panel's size
 }
 
 void TMatchControl::LinkTeamPanel(qint32 teamNum, QWidget* panel)
