@@ -18,7 +18,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,7 +32,6 @@
 #include <QRegularExpression>
 #include <QSlider>
 #include <QSpinBox>
-#include <QSplashScreen>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -95,11 +93,8 @@ void TPelloraForm::DoCreate(const TFormSetup& setup)
 {
     FormCreate(setup);
     BindCallBacks();
-    if (setup.creationPause > 0) {
-        QEventLoop pause;
-        QTimer::singleShot(setup.creationPause, &pause, &QEventLoop::quit);
-        pause.exec(QEventLoop::ExcludeUserInputEvents);
-    }
+    if (fSplash)
+        fSplash->HoldFor(setup.creationPause);
 }
 
 // The single-instance test has run before the window is created (main).
@@ -153,7 +148,7 @@ void TPelloraForm::BindCallBacks()
 void TPelloraForm::ShowSplash()
 {
     fSplash = new TFamilySplash(QString::fromLatin1(WindowTitles[WINDOW_VARNEK_LITE]), QColor(0x5F, 0x1F, 0x1F));
-    fSplash->show();
+    fSplash->ShowPainted();
 }
 
 void TPelloraForm::showEvent(QShowEvent* event)
