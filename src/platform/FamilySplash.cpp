@@ -50,7 +50,6 @@ void TFamilySplash::paintEvent(QPaintEvent* event)
 void TFamilySplash::ShowPainted()
 {
     show();
-    raise();
     if (fPainted)
         return;
     QEventLoop loop;
