@@ -356,6 +356,7 @@ void TPelloraForm::HandleDeviceChange(TJumpseatInterface* sender)
         productLabel->setText(sender->GetProductName());
         deviceGroup->setVisible(true);
         sender->GetBeepSupport();
+        sender->GetVersion(); // the firmware text needs the installed level, which only the box knows
     } else {
         fAttachedLabel->setText(QStringLiteral("USB Unattached"));
         deviceGroup->setVisible(false);

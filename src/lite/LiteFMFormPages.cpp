@@ -64,6 +64,7 @@ void TPelloraForm::BuildWindow()
     fResizeTimer = new QTimer(this);
     fResizeTimer->setObjectName(QStringLiteral("ResizeTimer"));
     fResizeTimer->setSingleShot(true);
+    fResizeTimer->setTimerType(Qt::PreciseTimer);
     fResizeTimer->setInterval(200);
     connect(fResizeTimer, &QTimer::timeout, this, &TPelloraForm::ResizeTimerTimer);
 }

@@ -214,10 +214,12 @@ void TPelloraForm::BuildWindow()
     clockStartTimer = new QTimer(this);
     clockStartTimer->setObjectName(QStringLiteral("clockStartTimer"));
     clockStartTimer->setSingleShot(true);
+    clockStartTimer->setTimerType(Qt::PreciseTimer); // the hold and the clock are durations the user meets
     clockStartTimer->setInterval(HOLD_INTERVAL);
     connect(clockStartTimer, &QTimer::timeout, this, &TPelloraForm::ClockStartTimerTimer);
     secondsTimer = new QTimer(this);
     secondsTimer->setObjectName(QStringLiteral("secondsTimer"));
+    secondsTimer->setTimerType(Qt::PreciseTimer);
     secondsTimer->setInterval(1000);
     connect(secondsTimer, &QTimer::timeout, this, &TPelloraForm::SecondsTimerTimer);
     BuildClockMenu();
@@ -585,14 +587,16 @@ bool TPelloraForm::AnyMasks() const
 
 void TPelloraForm::AdjustComponentPlacement(bool withFormWidth)
 {
-    SetToUnarmedState();
-    UncheckSeatTest();
+    // The switches go off, lamps dark, before the unarmed state sends the mask: a mask of the old
+    // switches would leave the box watching seats the screen shows as off.
     const int teams = fJumpseats->GetTotalTeams();
     for (int i = 1; i <= TOTAL_TEAMS; ++i) {
         TTeamVisual& team = tv[size_t(i - 1)];
         team.SetTotalSeats(i <= teams ? fJumpseats->GetSeatsPerTeam() : 0);
         team.SetTop(5);
     }
+    SetToUnarmedState();
+    UncheckSeatTest();
     const int w = tv[0].GetWidth();
     const int b = armBtn->width();
     // The window's client area; the frame adds its own border.

@@ -26,6 +26,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -53,6 +54,8 @@ private slots:
     void firmwareUpdateAsksFirst();
     void maximiseTogglesFullScreen();
     void layoutKeepsPicturesInsideTheTeamPanels();
+    void timersArePrecise();
+    void firmwareVersionAskedOnAttach();
 
 private:
     void Create();
@@ -369,6 +372,29 @@ void tst_LiteFMForm::layoutKeepsPicturesInsideTheTeamPanels()
             QCOMPARE(fForm->OrderLabel(team, seat)->x(), picture->x());
         }
     }
+}
+
+// Every duration the operator meets runs on a precise timer: a coarse one fires up to 5 % early or late.
+void tst_LiteFMForm::timersArePrecise()
+{
+    Create();
+    for (const char* name : {"PrearmTimer", "JumpTimer", "FlashTimer", "DisableSeatTimer", "ResizeTimer"}) {
+        const QTimer* timer = fForm->findChild<QTimer*>(QLatin1String(name));
+        QVERIFY2(timer, name);
+        QVERIFY2(timer->timerType() == Qt::PreciseTimer, name);
+    }
+}
+
+// The firmware text shows the box's level, so the box is asked for it when it attaches.
+void tst_LiteFMForm::firmwareVersionAskedOnAttach()
+{
+    Create();
+    Attach();
+    const QList<quint8> asked = FakeHid::WrittenCommands(fBox);
+    QVERIFY(asked.contains(CMD_SUPPORTBEEP));
+    QVERIFY(asked.contains(CMD_GETVERSION));
+    Deliver(QByteArray::fromHex("84") + QByteArray("0312"));
+    QVERIFY(fForm->firmwareLabel->text().contains(QStringLiteral("3.1.2")));
 }
 
 QTEST_MAIN(tst_LiteFMForm)
