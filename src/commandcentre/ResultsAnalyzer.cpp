@@ -1,9 +1,11 @@
 #include "commandcentre/ResultsAnalyzer.h"
+#include "commandcentre/ResultsLookup.h"
 #include "common/PelloraError.h"
 #include "tournament/ScheduleMatches.h"
 #include "tournament/TourneyChurches.h"
 #include "tournament/TourneyQuizzers.h"
 #include "tournament/TourneyTeams.h"
+#include <QHash>
 #include <algorithm>
 #include <memory>
 
@@ -132,10 +134,23 @@ const TQuizzerStat* TResultsAnalyzer::FindQuizzer(qint32 id) const
 void TResultsAnalyzer::AddTeamScore(qint32 teamID, qint32 teamDivisionID, qint32 teamScore, qint32 teamErrors,
                                     qint32 teamPlace, const QString& tName)
 {
-    int ndx = IndexOfTeam(teamID);
+    AddTeamScoreAt(IndexOfTeam(teamID), teamID, teamDivisionID, teamScore, teamErrors, teamPlace, tName);
+}
+
+void TResultsAnalyzer::AddQuizzerScore(qint32 quizzerID, qint32 quizzerScore, qint32 quizzerErrors, bool quizzerRookie,
+                                       const QString& qName, const QString& qTeam, const QString& qChurch)
+{
+    AddQuizzerScoreAt(IndexOfQuizzer(quizzerID), quizzerID, quizzerScore, quizzerErrors, quizzerRookie, qName, qTeam,
+                      qChurch);
+}
+
+int TResultsAnalyzer::AddTeamScoreAt(int ndx, qint32 teamID, qint32 teamDivisionID, qint32 teamScore, qint32 teamErrors,
+                                     qint32 teamPlace, const QString& tName)
+{
     if (ndx == 0 && fTotalTeams >= MAX_ANALYZER_TEAMS)
         throw EPelloraError(TooManyTeams);
-    TTeamStat& stat = fTeamStats[ndx == 0 ? fTotalTeams + 1 : ndx];
+    const int at = ndx == 0 ? fTotalTeams + 1 : ndx;
+    TTeamStat& stat = fTeamStats[at];
     const int m = NextMatch(stat, teamScore, teamErrors, TooManyTeamMatches);
     stat.places[m] = teamPlace;
     stat.id = teamID;
@@ -143,15 +158,17 @@ void TResultsAnalyzer::AddTeamScore(qint32 teamID, qint32 teamDivisionID, qint32
     stat.divisionID = teamDivisionID;
     if (ndx == 0)
         ++fTotalTeams;
+    return at;
 }
 
-void TResultsAnalyzer::AddQuizzerScore(qint32 quizzerID, qint32 quizzerScore, qint32 quizzerErrors, bool quizzerRookie,
-                                       const QString& qName, const QString& qTeam, const QString& qChurch)
+int TResultsAnalyzer::AddQuizzerScoreAt(int ndx, qint32 quizzerID, qint32 quizzerScore, qint32 quizzerErrors,
+                                        bool quizzerRookie, const QString& qName, const QString& qTeam,
+                                        const QString& qChurch)
 {
-    int ndx = IndexOfQuizzer(quizzerID);
     if (ndx == 0 && fTotalQuizzers >= MAX_ANALYZER_QUIZZERS)
         throw EPelloraError(TooManyQuizzers);
-    TQuizzerStat& stat = fQuizzerStats[ndx == 0 ? fTotalQuizzers + 1 : ndx];
+    const int at = ndx == 0 ? fTotalQuizzers + 1 : ndx;
+    TQuizzerStat& stat = fQuizzerStats[at];
     NextMatch(stat, quizzerScore, quizzerErrors, TooManyQuizzerMatches);
     stat.id = quizzerID;
     stat.quizzerName = qName;
@@ -160,6 +177,7 @@ void TResultsAnalyzer::AddQuizzerScore(qint32 quizzerID, qint32 quizzerScore, qi
     stat.rookie = quizzerRookie;
     if (ndx == 0)
         ++fTotalQuizzers;
+    return at;
 }
 
 // The lists are ranked by insertion: an entry moves towards the front past every entry it
@@ -177,24 +195,43 @@ void TResultsAnalyzer::SortQuizzerResults(TResultsSortType sortType)
         [sortType](const TQuizzerStat& a, const TQuizzerStat& b) { return QuizzerMovesPast(a, b, sortType); });
 }
 
-void TResultsAnalyzer::AddMatch(const TScheduleMatches& matches, int round, int room, const TTourneyTeams& teams,
-                                const TTourneyQuizzers& quizzers, const TTourneyChurches& churches)
+// The whole table is tallied through hashes from identifier to entry: a search per result
+// would grow as the square of the participants.
+struct TResultsAnalyzer::TTally
 {
-    const TScheduleMatch& cell = matches.GetMatch(round, room);
+    TTally(const TResultsAnalyzer& analyzer, const TTourneyTeams& teams, const TTourneyQuizzers& quizzers,
+           const TTourneyChurches& churches)
+        : lookup(teams, quizzers, churches)
+    {
+        for (int i = analyzer.fTotalTeams; i >= 1; --i) // the first entry of an identifier wins
+            teamEntries.insert(analyzer.fTeamStats[i].id, i);
+        for (int i = analyzer.fTotalQuizzers; i >= 1; --i)
+            quizzerEntries.insert(analyzer.fQuizzerStats[i].id, i);
+    }
+
+    TResultsLookup lookup;
+    QHash<qint32, int> teamEntries;
+    QHash<qint32, int> quizzerEntries;
+};
+
+void TResultsAnalyzer::AddMatch(const TScheduleMatch& cell, TTally& tally)
+{
     for (int t = 1; t <= cell.teams; ++t) {
         const TMatchTeamStats& team = cell.teamData[t];
-        if (team.id != -1)
-            AddTeamScore(team.id, teams.GetDivisionFromID(team.id), team.score, team.errors, team.place,
-                         teams.GetNameFromID(team.id));
+        if (team.id == -1)
+            continue;
+        const int ndx = AddTeamScoreAt(tally.teamEntries.value(team.id, 0), team.id, tally.lookup.TeamDivision(team.id),
+                                       team.score, team.errors, team.place, tally.lookup.TeamName(team.id));
+        tally.teamEntries.insert(team.id, ndx);
     }
     for (int q = 1; q <= cell.quizzers; ++q) {
         const TMatchIndividualStats& quizzer = cell.quizzerData[q];
         if (quizzer.id == -1)
             continue;
-        const QString teamName = teams.GetNameFromID(quizzers.GetTeamIDFromID(quizzer.id));
-        const QString churchName = churches.GetNameFromID(quizzers.GetChurchIDFromID(quizzer.id));
-        AddQuizzerScore(quizzer.id, quizzer.score, quizzer.errors, false, quizzers.GetNameFromID(quizzer.id), teamName,
-                        churchName);
+        const int ndx = AddQuizzerScoreAt(tally.quizzerEntries.value(quizzer.id, 0), quizzer.id, quizzer.score,
+                                          quizzer.errors, false, tally.lookup.QuizzerName(quizzer.id),
+                                          tally.lookup.QuizzerTeam(quizzer.id), tally.lookup.QuizzerChurch(quizzer.id));
+        tally.quizzerEntries.insert(quizzer.id, ndx);
     }
 }
 
@@ -203,9 +240,10 @@ void TResultsAnalyzer::Analyze(const TScheduleMatches& matches, const TTourneyTe
 {
     // Worked on a copy so that a table too large to hold leaves no half-added figures behind.
     auto scratch = std::make_unique<TResultsAnalyzer>(*this);
+    TTally tally(*scratch, teams, quizzers, churches);
     for (int round = 1; round <= matches.GetRounds(); ++round)
         for (int room = 1; room <= matches.GetRooms(); ++room)
-            scratch->AddMatch(matches, round, room, teams, quizzers, churches);
+            scratch->AddMatch(matches.GetMatch(round, room), tally);
     // The last sort is the primary key: division, then wins, average and errors.
     for (TResultsSortType sortType : {rsErrorsAsc, rsAvgDesc, rsPlace, rsDivision})
         scratch->SortTeamResults(sortType);
