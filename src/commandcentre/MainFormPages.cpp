@@ -232,7 +232,7 @@ QWidget* TMainForm::CreateEditSchedulePage()
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     ui_EditScheduleRoomsSpin = Spin("ui_EditScheduleRoomsSpin", 1, 250, 1);
-    ui_EditScheduleRoundsSpin = Spin("ui_EditScheduleRoundsSpin", 1, 500, 1);
+    ui_EditScheduleRoundsSpin = Spin("ui_EditScheduleRoundsSpin", 1, MAX_SCHEDULE_ROUNDS, 1); // the table's limit
     ui_EditScheduleTeamsPerMatchSpin = Spin("ui_EditScheduleTeamsPerMatchSpin", 2, 4, 2);
     ui_MatchTimesBTN = Button(QStringLiteral("Round Times"), "ui_MatchTimesBTN");
     layout->addWidget(Row({new QLabel(QStringLiteral("Rooms")), ui_EditScheduleRoomsSpin,
