@@ -8,6 +8,8 @@
 #include <QHash>
 #include <algorithm>
 #include <memory>
+#include <numeric>
+#include <vector>
 
 TResultsAnalyzer* gResultsAnalyzer = nullptr;
 
@@ -78,6 +80,28 @@ template <typename TStat> int NextMatch(TStat& stat, qint32 score, qint32 errors
     stat.scores[m] = score;
     stat.errors[m] = errors;
     return m;
+}
+
+// Every result of an entry brings the same shared text: assigning it again would only count
+// references up and down.
+void Keep(QString& field, const QString& text)
+{
+    if (!field.isSharedWith(text))
+        field = text;
+}
+
+// A stable sort that moves each entry once: the entries are large, so the order is found on
+// their indexes first.
+template <typename TStat, typename TLess> void StableSortEntries(TStat* first, int count, TLess less)
+{
+    std::vector<int> order(size_t(std::max(count, 0)));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return less(first[a], first[b]); });
+    std::vector<TStat> sorted;
+    sorted.reserve(order.size());
+    for (int i : order)
+        sorted.push_back(std::move(first[i]));
+    std::move(sorted.begin(), sorted.end(), first);
 }
 
 QString Average(double avg)
@@ -154,7 +178,7 @@ int TResultsAnalyzer::AddTeamScoreAt(int ndx, qint32 teamID, qint32 teamDivision
     const int m = NextMatch(stat, teamScore, teamErrors, TooManyTeamMatches);
     stat.places[m] = teamPlace;
     stat.id = teamID;
-    stat.teamName = tName;
+    Keep(stat.teamName, tName);
     stat.divisionID = teamDivisionID;
     if (ndx == 0)
         ++fTotalTeams;
@@ -171,9 +195,9 @@ int TResultsAnalyzer::AddQuizzerScoreAt(int ndx, qint32 quizzerID, qint32 quizze
     TQuizzerStat& stat = fQuizzerStats[at];
     NextMatch(stat, quizzerScore, quizzerErrors, TooManyQuizzerMatches);
     stat.id = quizzerID;
-    stat.quizzerName = qName;
-    stat.team = qTeam;
-    stat.church = qChurch;
+    Keep(stat.quizzerName, qName);
+    Keep(stat.team, qTeam);
+    Keep(stat.church, qChurch);
     stat.rookie = quizzerRookie;
     if (ndx == 0)
         ++fTotalQuizzers;
@@ -184,34 +208,41 @@ int TResultsAnalyzer::AddQuizzerScoreAt(int ndx, qint32 quizzerID, qint32 quizze
 // beats and stops at the first it does not. With strict comparisons that is a stable sort.
 void TResultsAnalyzer::SortTeamResults(TResultsSortType sortType)
 {
-    std::stable_sort(fTeamStats.begin(), fTeamStats.begin() + fTotalTeams,
-                     [sortType](const TTeamStat& a, const TTeamStat& b) { return TeamMovesPast(a, b, sortType); });
+    StableSortEntries(fTeamStats.begin(), fTotalTeams,
+                      [sortType](const TTeamStat& a, const TTeamStat& b) { return TeamMovesPast(a, b, sortType); });
 }
 
 void TResultsAnalyzer::SortQuizzerResults(TResultsSortType sortType)
 {
-    std::stable_sort(
-        fQuizzerStats.begin(), fQuizzerStats.begin() + fTotalQuizzers,
-        [sortType](const TQuizzerStat& a, const TQuizzerStat& b) { return QuizzerMovesPast(a, b, sortType); });
+    StableSortEntries(fQuizzerStats.begin(), fTotalQuizzers, [sortType](const TQuizzerStat& a, const TQuizzerStat& b) {
+        return QuizzerMovesPast(a, b, sortType);
+    });
 }
 
 // The whole table is tallied through hashes from identifier to entry: a search per result
 // would grow as the square of the participants.
 struct TResultsAnalyzer::TTally
 {
+    // An identifier's entry in the list (0 while it has none) and its names, found once.
+    template <typename TInfo> struct TEntry
+    {
+        int ndx = 0;
+        const TInfo* info = nullptr;
+    };
+
     TTally(const TResultsAnalyzer& analyzer, const TTourneyTeams& teams, const TTourneyQuizzers& quizzers,
            const TTourneyChurches& churches)
         : lookup(teams, quizzers, churches)
     {
         for (int i = analyzer.fTotalTeams; i >= 1; --i) // the first entry of an identifier wins
-            teamEntries.insert(analyzer.fTeamStats[i].id, i);
+            teamEntries[analyzer.fTeamStats[i].id].ndx = i;
         for (int i = analyzer.fTotalQuizzers; i >= 1; --i)
-            quizzerEntries.insert(analyzer.fQuizzerStats[i].id, i);
+            quizzerEntries[analyzer.fQuizzerStats[i].id].ndx = i;
     }
 
     TResultsLookup lookup;
-    QHash<qint32, int> teamEntries;
-    QHash<qint32, int> quizzerEntries;
+    QHash<qint32, TEntry<TResultsLookup::TTeamInfo>> teamEntries;
+    QHash<qint32, TEntry<TResultsLookup::TQuizzerInfo>> quizzerEntries;
 };
 
 void TResultsAnalyzer::AddMatch(const TScheduleMatch& cell, TTally& tally)
@@ -220,18 +251,21 @@ void TResultsAnalyzer::AddMatch(const TScheduleMatch& cell, TTally& tally)
         const TMatchTeamStats& team = cell.teamData[t];
         if (team.id == -1)
             continue;
-        const int ndx = AddTeamScoreAt(tally.teamEntries.value(team.id, 0), team.id, tally.lookup.TeamDivision(team.id),
-                                       team.score, team.errors, team.place, tally.lookup.TeamName(team.id));
-        tally.teamEntries.insert(team.id, ndx);
+        auto& entry = tally.teamEntries[team.id];
+        if (!entry.info)
+            entry.info = &tally.lookup.Team(team.id);
+        entry.ndx = AddTeamScoreAt(entry.ndx, team.id, entry.info->division, team.score, team.errors, team.place,
+                                   entry.info->name);
     }
     for (int q = 1; q <= cell.quizzers; ++q) {
         const TMatchIndividualStats& quizzer = cell.quizzerData[q];
         if (quizzer.id == -1)
             continue;
-        const int ndx = AddQuizzerScoreAt(tally.quizzerEntries.value(quizzer.id, 0), quizzer.id, quizzer.score,
-                                          quizzer.errors, false, tally.lookup.QuizzerName(quizzer.id),
-                                          tally.lookup.QuizzerTeam(quizzer.id), tally.lookup.QuizzerChurch(quizzer.id));
-        tally.quizzerEntries.insert(quizzer.id, ndx);
+        auto& entry = tally.quizzerEntries[quizzer.id];
+        if (!entry.info)
+            entry.info = &tally.lookup.Quizzer(quizzer.id);
+        entry.ndx = AddQuizzerScoreAt(entry.ndx, quizzer.id, quizzer.score, quizzer.errors, false, entry.info->name,
+                                      entry.info->team, entry.info->church);
     }
 }
 

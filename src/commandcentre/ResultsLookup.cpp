@@ -3,64 +3,35 @@
 #include "tournament/TourneyQuizzers.h"
 #include "tournament/TourneyTeams.h"
 
-namespace {
-const TTourneyTeam& RecordAt(const TTourneyTeams& list, int slot)
-{
-    return list.GetTeam(slot);
-}
-const TTourneyQuizzer& RecordAt(const TTourneyQuizzers& list, int slot)
-{
-    return list.GetQuizzer(slot);
-}
-const TTourneyChurch& RecordAt(const TTourneyChurches& list, int slot)
-{
-    return list.GetChurch(slot);
-}
-} // namespace
-
-template <typename TList> QHash<qint32, int> TResultsLookup::SlotsByID(const TList& list)
-{
-    QHash<qint32, int> bySlot;
-    bySlot.reserve(list.GetTotal());
-    for (int slot = list.GetTotal(); slot >= 1; --slot) // the first in list order wins
-        bySlot.insert(RecordAt(list, slot).fID, slot);
-    return bySlot;
-}
-
+// Each list is walked from its end so that the first entry of an identifier is the one kept.
 TResultsLookup::TResultsLookup(const TTourneyTeams& teams, const TTourneyQuizzers& quizzers,
                                const TTourneyChurches& churches)
-    : fTeams(teams), fQuizzers(quizzers), fChurches(churches), fTeamSlots(SlotsByID(teams)),
-      fQuizzerSlots(SlotsByID(quizzers)), fChurchSlots(SlotsByID(churches))
 {
+    QHash<qint32, QString> churchNames;
+    for (int slot = churches.GetTotal(); slot >= 1; --slot)
+        churchNames.insert(churches.GetChurch(slot).fID, churches.GetChurch(slot).fName);
+    for (int slot = teams.GetTotal(); slot >= 1; --slot) {
+        const TTourneyTeam& team = teams.GetTeam(slot);
+        fTeams.insert(team.fID, TTeamInfo{team.fName, team.fDivisionID});
+    }
+    // A quizzer not in the list still has a team and church lookup: that of identifier -1.
+    fNoQuizzer.team = Team(-1).name;
+    fNoQuizzer.church = churchNames.value(-1);
+    for (int slot = quizzers.GetTotal(); slot >= 1; --slot) {
+        const TTourneyQuizzer& q = quizzers.GetQuizzer(slot);
+        fQuizzers.insert(
+            q.fID, TQuizzerInfo{TTourneyQuizzers::NameOf(q), Team(q.fTeamID).name, churchNames.value(q.fChurchID)});
+    }
 }
 
-QString TResultsLookup::TeamName(qint32 teamID) const
+const TResultsLookup::TTeamInfo& TResultsLookup::Team(qint32 teamID) const
 {
-    const int slot = fTeamSlots.value(teamID, 0);
-    return slot == 0 ? QString() : fTeams.GetTeam(slot).fName;
+    const auto it = fTeams.constFind(teamID);
+    return it == fTeams.constEnd() ? fNoTeam : *it;
 }
 
-qint32 TResultsLookup::TeamDivision(qint32 teamID) const
+const TResultsLookup::TQuizzerInfo& TResultsLookup::Quizzer(qint32 quizzerID) const
 {
-    const int slot = fTeamSlots.value(teamID, 0);
-    return slot == 0 ? -1 : fTeams.GetTeam(slot).fDivisionID;
-}
-
-QString TResultsLookup::QuizzerName(qint32 quizzerID) const
-{
-    const int slot = fQuizzerSlots.value(quizzerID, 0);
-    return slot == 0 ? QString() : TTourneyQuizzers::NameOf(fQuizzers.GetQuizzer(slot));
-}
-
-QString TResultsLookup::QuizzerTeam(qint32 quizzerID) const
-{
-    const int slot = fQuizzerSlots.value(quizzerID, 0);
-    return TeamName(slot == 0 ? -1 : fQuizzers.GetQuizzer(slot).fTeamID);
-}
-
-QString TResultsLookup::QuizzerChurch(qint32 quizzerID) const
-{
-    const int quizzer = fQuizzerSlots.value(quizzerID, 0);
-    const int slot = fChurchSlots.value(quizzer == 0 ? -1 : fQuizzers.GetQuizzer(quizzer).fChurchID, 0);
-    return slot == 0 ? QString() : fChurches.GetChurch(slot).fName;
+    const auto it = fQuizzers.constFind(quizzerID);
+    return it == fQuizzers.constEnd() ? fNoQuizzer : *it;
 }

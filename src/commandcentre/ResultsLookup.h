@@ -8,26 +8,31 @@ class TTourneyTeams;
 
 // The tournament's names and divisions by identifier, for tallying a whole match table: the
 // lists' own lookups search from the front for every result. Answers as those lookups do: the
-// first entry in list order, an empty text or -1 when none has the identifier. Valid while the
-// lists it was built from are unchanged.
+// first entry in list order, an empty text or -1 when none has the identifier. A copy taken when
+// built: later changes to the lists do not reach it.
 class TResultsLookup
 {
 public:
+    struct TTeamInfo
+    {
+        QString name;
+        qint32 division = -1;
+    };
+    struct TQuizzerInfo
+    {
+        QString name;   // "last, first"
+        QString team;   // the name of the quizzer's team
+        QString church; // the name of the quizzer's church
+    };
+
     TResultsLookup(const TTourneyTeams& teams, const TTourneyQuizzers& quizzers, const TTourneyChurches& churches);
 
-    QString TeamName(qint32 teamID) const;
-    qint32 TeamDivision(qint32 teamID) const;
-    QString QuizzerName(qint32 quizzerID) const;   // "last, first"
-    QString QuizzerTeam(qint32 quizzerID) const;   // the name of the quizzer's team
-    QString QuizzerChurch(qint32 quizzerID) const; // the name of the quizzer's church
+    const TTeamInfo& Team(qint32 teamID) const;
+    const TQuizzerInfo& Quizzer(qint32 quizzerID) const;
 
 private:
-    template <typename TList> static QHash<qint32, int> SlotsByID(const TList& list);
-
-    const TTourneyTeams& fTeams;
-    const TTourneyQuizzers& fQuizzers;
-    const TTourneyChurches& fChurches;
-    QHash<qint32, int> fTeamSlots;
-    QHash<qint32, int> fQuizzerSlots;
-    QHash<qint32, int> fChurchSlots;
+    QHash<qint32, TTeamInfo> fTeams;
+    QHash<qint32, TQuizzerInfo> fQuizzers;
+    TTeamInfo fNoTeam;
+    TQuizzerInfo fNoQuizzer;
 };
