@@ -103,6 +103,7 @@ private:
     QWidget* BuildSettingsColumn(QWidget* parent);
     QWidget* BuildSoundsColumn(QWidget* parent);
     QWidget* BuildDeviceColumn(QWidget* parent);
+    QWidget* BuildEventColorsGroup(QWidget* parent);
     QWidget* BuildDebugPage();
     void ReadSettings();
     void WriteSettings();

@@ -35,6 +35,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace Lite {
 
@@ -49,8 +50,9 @@ constexpr std::array<TColor, 4> TEAM_COLORS = {0x0000FF, 0x00FFFF, 0x008000, 239
 constexpr std::array<TColor, 4> LED_COLORS = {4210943, 8454143, TLED::DEFAULT_COLOR, 2396927};
 
 constexpr int PANEL_HEIGHT = 130;
-constexpr int SEAT_LEFT = 10; // first seat's column inside the panel
-constexpr int SEAT_STEP = 38; // from one seat's column to the next
+constexpr int PANEL_MARGIN = 5; // above and below the team panels
+constexpr int SEAT_LEFT = 10;   // first seat's column inside the panel
+constexpr int SEAT_STEP = 38;   // from one seat's column to the next
 constexpr int LED_SIZE = 30;
 constexpr int LED_TOP = 12;
 constexpr int SWITCH_WIDTH = 30;
@@ -156,6 +158,7 @@ void TPelloraForm::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (fSplash)
         fSplash->close(); // the splash goes as the window comes
+    PageChange();         // the pages are laid out now: the Quiz page takes its own height
 }
 
 void TPelloraForm::StartUpdateCheck()
@@ -593,7 +596,7 @@ void TPelloraForm::AdjustComponentPlacement(bool withFormWidth)
     for (int i = 1; i <= TOTAL_TEAMS; ++i) {
         TTeamVisual& team = tv[size_t(i - 1)];
         team.SetTotalSeats(i <= teams ? fJumpseats->GetSeatsPerTeam() : 0);
-        team.SetTop(5);
+        team.SetTop(PANEL_MARGIN);
     }
     SetToUnarmedState();
     UncheckSeatTest();
@@ -629,8 +632,19 @@ void TPelloraForm::PageChange()
 
 void TPelloraForm::SetFormWidth(int width)
 {
-    setFixedSize(width, FORM_HEIGHT);
+    setFixedSize(width, FormHeight());
     PlaceAttachedLabel();
+}
+
+// The settings pages need the full height; the Quiz page is only as high as its team panels, so
+// that no empty band shows below them. The tabs' own height is known once they are laid out.
+int TPelloraForm::FormHeight() const
+{
+    const QWidget* page = fPages->currentWidget();
+    const int chrome = fPages->height() - (page ? page->height() : 0);
+    if (fPages->currentIndex() != lpQuiz || chrome <= 0 || chrome >= fPages->height())
+        return FORM_HEIGHT;
+    return std::min(FORM_HEIGHT, chrome + PANEL_HEIGHT + 2 * PANEL_MARGIN);
 }
 
 void TPelloraForm::resizeEvent(QResizeEvent* event)

@@ -156,6 +156,7 @@ private:
     void DoSound(int index);
     void PlaceAttachedLabel();
     void SetFormWidth(int width);
+    int FormHeight() const;
     int BorderWidth() const;
     bool HandleKeyPress(QKeyEvent* key);
     bool HandleKeyRelease(QKeyEvent* key);

@@ -14,6 +14,7 @@
 #include "seatbox/AllSeats.h"
 #include "seatbox/JumpseatInterface.h"
 #include "seatbox/Sound.h"
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -56,6 +57,7 @@ private slots:
     void layoutKeepsPicturesInsideTheTeamPanels();
     void timersArePrecise();
     void firmwareVersionAskedOnAttach();
+    void configurePageShowsEveryTextAtDefaultSize();
 
 private:
     void Create();
@@ -395,6 +397,46 @@ void tst_LiteFMForm::firmwareVersionAskedOnAttach()
     QVERIFY(asked.contains(CMD_GETVERSION));
     Deliver(QByteArray::fromHex("84") + QByteArray("0312"));
     QVERIFY(fForm->firmwareLabel->text().contains(QStringLiteral("3.1.2")));
+}
+
+// With a box attached the device and buzzer groups take their share of the page: at the window's
+// default size every text on it must still show whole.
+void tst_LiteFMForm::configurePageShowsEveryTextAtDefaultSize()
+{
+    Create();
+    fForm->resize(768, 435);
+    Attach();
+    Deliver(QByteArray::fromHex("8601"));
+    Deliver(QByteArray::fromHex("84") + QByteArray("0312"));
+    QWidget* page = fForm->Pages()->widget(1);
+    fForm->Pages()->setCurrentWidget(page);
+    QVERIFY(!fForm->beepGroup->isHidden());
+    QVERIFY(!fForm->deviceGroup->isHidden());
+    QTRY_VERIFY(page->isVisible());
+    QCoreApplication::processEvents();
+    if (qEnvironmentVariableIsSet("PELLORA_GRAB"))
+        fForm->grab().save(qEnvironmentVariable("PELLORA_GRAB"));
+    const auto whole = [page](QWidget* w) {
+        if (!w->isVisibleTo(page))
+            return true;
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->wordWrap())
+            return label->height() >= label->heightForWidth(label->width());
+        if (auto* button = qobject_cast<QPushButton*>(w)) // the style's least width is not the text's
+            return button->width() >= button->fontMetrics().horizontalAdvance(button->text()) + 8;
+        return w->width() >= w->sizeHint().width() && w->height() >= w->fontMetrics().height();
+    };
+    QList<QWidget*> texts;
+    for (QLabel* w : page->findChildren<QLabel*>())
+        texts << w;
+    for (QAbstractButton* w : page->findChildren<QAbstractButton*>())
+        texts << w;
+    for (QComboBox* w : page->findChildren<QComboBox*>())
+        texts << w;
+    for (QWidget* w : texts) {
+        const QString what = w->objectName() + QLatin1Char(' ') + w->metaObject()->className() + QLatin1Char(' ') +
+                             w->property("text").toString() + w->property("currentText").toString();
+        QVERIFY2(whole(w), qPrintable(what + QStringLiteral(": %1 of %2").arg(w->width()).arg(w->sizeHint().width())));
+    }
 }
 
 QTEST_MAIN(tst_LiteFMForm)

@@ -47,6 +47,7 @@ private slots:
     void teamsChangeSwitchesOffButKeepsArm();
     void teamsChangeMasksClearedSwitches();
     void clocksArePrecise();
+    void quizPageEndsBelowTheTeamPanels();
     void playCycleWithMouse();
     void spaceBarHoldReturnsToAdjust();
     void tapWithoutJumpClockDoesNothing();
@@ -600,6 +601,21 @@ void tst_LiteForm::clocksArePrecise()
     MakeForm();
     QCOMPARE(form->ClockStartTimer()->timerType(), Qt::PreciseTimer);
     QCOMPARE(form->SecondsTimer()->timerType(), Qt::PreciseTimer);
+}
+
+// The Quiz page is as high as its panels; the Configure page gets the settings' height back.
+void tst_LiteForm::quizPageEndsBelowTheTeamPanels()
+{
+    MakeForm();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    auto* pages = form->findChild<QTabWidget*>();
+    const QWidget* panel = form->TeamVisual(1).Background();
+    QCOMPARE(pages->currentIndex(), 0);
+    QCOMPARE(pages->currentWidget()->height() - (panel->y() + panel->height()), 5);
+    pages->setCurrentIndex(1);
+    QCOMPARE(form->height(), TPelloraForm::FORM_HEIGHT);
+    pages->setCurrentIndex(0);
+    QCOMPARE(pages->currentWidget()->height() - (panel->y() + panel->height()), 5);
 }
 
 void tst_LiteForm::seatMaskBytes()
