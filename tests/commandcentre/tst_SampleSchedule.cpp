@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QSpinBox>
 #include <QtTest>
 #include <memory>
@@ -45,6 +46,11 @@ void tst_SampleSchedule::firstStartShowsTheSampleTournament()
     QCOMPARE(Tessarine::gSchedule->GetMatches().GetRooms(), 2);
     QCOMPARE(Tessarine::gSchedule->GetMatches().GetMatch(1, 2).teams, 3);
     QCOMPARE(dialogs.Requests().size(), 0);
+
+    // The match header is one row high, with no empty band above round 1.
+    const QListWidget* header = form.findChild<QListWidget*>(QStringLiteral("ui_EditScheduleMatchHeaderListBox"));
+    QCOMPARE(header->count(), 1);
+    QCOMPARE(header->height(), header->sizeHintForRow(0) + 2 * header->frameWidth());
 }
 
 QTEST_MAIN(tst_SampleSchedule)
