@@ -9,6 +9,7 @@
 #include "common/PelloraError.h"
 #include "common/ProgramFolder.h"
 #include "platform/Dialogs.h"
+#include "platform/FamilySplash.h"
 #include "platform/PopupMessage.h"
 #include "seatbox/Sound.h"
 #include "tournament/UsbClass.h"
@@ -25,7 +26,6 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QThread>
 #include <algorithm>
 
 namespace Tessarine {
@@ -41,6 +41,7 @@ constexpr int DEFAULT_HEIGHT = 768;
 TMainForm::TMainForm(QWidget* parent, TDriveProvider* drives, int startPauseMs) : QMainWindow(parent)
 {
     const QString title = QString::fromLatin1(WindowTitles[WINDOW_TESSARINE]);
+    TFamilySplash* splash = startPauseMs > 0 ? ShowSplash(title) : nullptr;
     QCoreApplication::setApplicationName(title);
     setWindowTitle(title);
     fAppDir = AppDir();
@@ -53,9 +54,17 @@ TMainForm::TMainForm(QWidget* parent, TDriveProvider* drives, int startPauseMs) 
     ConnectControls();
     SetupDragAndDrop();
     TDialogs::SetParent(this);
-    // The splash of the family start stays up this long before the window replaces it.
-    if (startPauseMs > 0)
-        QThread::msleep(static_cast<unsigned long>(startPauseMs));
+    // The required pause runs behind the splash, which the window replaces when it is shown.
+    if (splash)
+        splash->HoldFor(startPauseMs);
+}
+
+TFamilySplash* TMainForm::ShowSplash(const QString& title)
+{
+    auto* splash = new TFamilySplash(title, QColor(0x1F, 0x4F, 0x2F));
+    splash->CloseWhenShown(this);
+    splash->ShowPainted();
+    return splash;
 }
 
 TMainForm::~TMainForm()

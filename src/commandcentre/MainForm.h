@@ -21,6 +21,7 @@ class QTabWidget;
 class QTableWidget;
 class TBracketFrm;
 class TDriveProvider;
+class TFamilySplash;
 class TPopupMessage;
 class TResultsCollection;
 class TScheduleExport;
@@ -86,6 +87,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    TFamilySplash* ShowSplash(const QString& title);
+
     // ---- pages (MainFormPages.cpp) ----
     void CreateControls();
     QWidget* CreateManageSchedulePage();

@@ -232,7 +232,7 @@ QWidget* TMainForm::CreateEditSchedulePage()
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     ui_EditScheduleRoomsSpin = Spin("ui_EditScheduleRoomsSpin", 1, 250, 1);
-    ui_EditScheduleRoundsSpin = Spin("ui_EditScheduleRoundsSpin", 1, 500, 1);
+    ui_EditScheduleRoundsSpin = Spin("ui_EditScheduleRoundsSpin", 1, MAX_SCHEDULE_ROUNDS, 1); // the table's limit
     ui_EditScheduleTeamsPerMatchSpin = Spin("ui_EditScheduleTeamsPerMatchSpin", 2, 4, 2);
     ui_MatchTimesBTN = Button(QStringLiteral("Round Times"), "ui_MatchTimesBTN");
     layout->addWidget(Row({new QLabel(QStringLiteral("Rooms")), ui_EditScheduleRoomsSpin,
@@ -247,7 +247,11 @@ QWidget* TMainForm::CreateEditSchedulePage()
     ui_EditScheduleRoomTabSet->setMinimumHeight(ui_EditScheduleRoomTabSet->sizeHint().height());
     ui_EditScheduleRoomTabSet->removeTab(0);
     ui_EditScheduleMatchHeaderListBox = List("ui_EditScheduleMatchHeaderListBox", false);
-    ui_EditScheduleMatchHeaderListBox->setFixedHeight(24);
+    // Exactly one row high: a taller box shows an empty band between the header and round 1.
+    ui_EditScheduleMatchHeaderListBox->addItem(QStringLiteral("ROUND"));
+    ui_EditScheduleMatchHeaderListBox->setFixedHeight(ui_EditScheduleMatchHeaderListBox->sizeHintForRow(0) +
+                                                      2 * ui_EditScheduleMatchHeaderListBox->frameWidth());
+    ui_EditScheduleMatchHeaderListBox->clear();
     ui_EditScheduleMatchHeaderListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui_EditScheduleMatchHeaderListBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui_EditScheduleMatchListBox = List("ui_EditScheduleMatchListBox", false);

@@ -1,11 +1,15 @@
 #include "commandcentre/ResultsAnalyzer.h"
+#include "commandcentre/ResultsLookup.h"
 #include "common/PelloraError.h"
 #include "tournament/ScheduleMatches.h"
 #include "tournament/TourneyChurches.h"
 #include "tournament/TourneyQuizzers.h"
 #include "tournament/TourneyTeams.h"
+#include <QHash>
 #include <algorithm>
 #include <memory>
+#include <numeric>
+#include <vector>
 
 TResultsAnalyzer* gResultsAnalyzer = nullptr;
 
@@ -78,6 +82,28 @@ template <typename TStat> int NextMatch(TStat& stat, qint32 score, qint32 errors
     return m;
 }
 
+// Every result of an entry brings the same shared text: assigning it again would only count
+// references up and down.
+void Keep(QString& field, const QString& text)
+{
+    if (!field.isSharedWith(text))
+        field = text;
+}
+
+// A stable sort that moves each entry once: the entries are large, so the order is found on
+// their indexes first.
+template <typename TStat, typename TLess> void StableSortEntries(TStat* first, int count, TLess less)
+{
+    std::vector<int> order(size_t(std::max(count, 0)));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return less(first[a], first[b]); });
+    std::vector<TStat> sorted;
+    sorted.reserve(order.size());
+    for (int i : order)
+        sorted.push_back(std::move(first[i]));
+    std::move(sorted.begin(), sorted.end(), first);
+}
+
 QString Average(double avg)
 {
     return QString::asprintf("%.1f", avg);
@@ -132,69 +158,114 @@ const TQuizzerStat* TResultsAnalyzer::FindQuizzer(qint32 id) const
 void TResultsAnalyzer::AddTeamScore(qint32 teamID, qint32 teamDivisionID, qint32 teamScore, qint32 teamErrors,
                                     qint32 teamPlace, const QString& tName)
 {
-    int ndx = IndexOfTeam(teamID);
-    if (ndx == 0 && fTotalTeams >= MAX_ANALYZER_TEAMS)
-        throw EPelloraError(TooManyTeams);
-    TTeamStat& stat = fTeamStats[ndx == 0 ? fTotalTeams + 1 : ndx];
-    const int m = NextMatch(stat, teamScore, teamErrors, TooManyTeamMatches);
-    stat.places[m] = teamPlace;
-    stat.id = teamID;
-    stat.teamName = tName;
-    stat.divisionID = teamDivisionID;
-    if (ndx == 0)
-        ++fTotalTeams;
+    AddTeamScoreAt(IndexOfTeam(teamID), teamID, teamDivisionID, teamScore, teamErrors, teamPlace, tName);
 }
 
 void TResultsAnalyzer::AddQuizzerScore(qint32 quizzerID, qint32 quizzerScore, qint32 quizzerErrors, bool quizzerRookie,
                                        const QString& qName, const QString& qTeam, const QString& qChurch)
 {
-    int ndx = IndexOfQuizzer(quizzerID);
+    AddQuizzerScoreAt(IndexOfQuizzer(quizzerID), quizzerID, quizzerScore, quizzerErrors, quizzerRookie, qName, qTeam,
+                      qChurch);
+}
+
+int TResultsAnalyzer::AddTeamScoreAt(int ndx, qint32 teamID, qint32 teamDivisionID, qint32 teamScore, qint32 teamErrors,
+                                     qint32 teamPlace, const QString& tName)
+{
+    if (ndx == 0 && fTotalTeams >= MAX_ANALYZER_TEAMS)
+        throw EPelloraError(TooManyTeams);
+    const int at = ndx == 0 ? fTotalTeams + 1 : ndx;
+    TTeamStat& stat = fTeamStats[at];
+    const int m = NextMatch(stat, teamScore, teamErrors, TooManyTeamMatches);
+    stat.places[m] = teamPlace;
+    stat.id = teamID;
+    Keep(stat.teamName, tName);
+    stat.divisionID = teamDivisionID;
+    if (ndx == 0)
+        ++fTotalTeams;
+    return at;
+}
+
+int TResultsAnalyzer::AddQuizzerScoreAt(int ndx, qint32 quizzerID, qint32 quizzerScore, qint32 quizzerErrors,
+                                        bool quizzerRookie, const QString& qName, const QString& qTeam,
+                                        const QString& qChurch)
+{
     if (ndx == 0 && fTotalQuizzers >= MAX_ANALYZER_QUIZZERS)
         throw EPelloraError(TooManyQuizzers);
-    TQuizzerStat& stat = fQuizzerStats[ndx == 0 ? fTotalQuizzers + 1 : ndx];
+    const int at = ndx == 0 ? fTotalQuizzers + 1 : ndx;
+    TQuizzerStat& stat = fQuizzerStats[at];
     NextMatch(stat, quizzerScore, quizzerErrors, TooManyQuizzerMatches);
     stat.id = quizzerID;
-    stat.quizzerName = qName;
-    stat.team = qTeam;
-    stat.church = qChurch;
+    Keep(stat.quizzerName, qName);
+    Keep(stat.team, qTeam);
+    Keep(stat.church, qChurch);
     stat.rookie = quizzerRookie;
     if (ndx == 0)
         ++fTotalQuizzers;
+    return at;
 }
 
 // The lists are ranked by insertion: an entry moves towards the front past every entry it
 // beats and stops at the first it does not. With strict comparisons that is a stable sort.
 void TResultsAnalyzer::SortTeamResults(TResultsSortType sortType)
 {
-    std::stable_sort(fTeamStats.begin(), fTeamStats.begin() + fTotalTeams,
-                     [sortType](const TTeamStat& a, const TTeamStat& b) { return TeamMovesPast(a, b, sortType); });
+    StableSortEntries(fTeamStats.begin(), fTotalTeams,
+                      [sortType](const TTeamStat& a, const TTeamStat& b) { return TeamMovesPast(a, b, sortType); });
 }
 
 void TResultsAnalyzer::SortQuizzerResults(TResultsSortType sortType)
 {
-    std::stable_sort(
-        fQuizzerStats.begin(), fQuizzerStats.begin() + fTotalQuizzers,
-        [sortType](const TQuizzerStat& a, const TQuizzerStat& b) { return QuizzerMovesPast(a, b, sortType); });
+    StableSortEntries(fQuizzerStats.begin(), fTotalQuizzers, [sortType](const TQuizzerStat& a, const TQuizzerStat& b) {
+        return QuizzerMovesPast(a, b, sortType);
+    });
 }
 
-void TResultsAnalyzer::AddMatch(const TScheduleMatches& matches, int round, int room, const TTourneyTeams& teams,
-                                const TTourneyQuizzers& quizzers, const TTourneyChurches& churches)
+// The whole table is tallied through hashes from identifier to entry: a search per result
+// would grow as the square of the participants.
+struct TResultsAnalyzer::TTally
 {
-    const TScheduleMatch& cell = matches.GetMatch(round, room);
+    // An identifier's entry in the list (0 while it has none) and its names, found once.
+    template <typename TInfo> struct TEntry
+    {
+        int ndx = 0;
+        const TInfo* info = nullptr;
+    };
+
+    TTally(const TResultsAnalyzer& analyzer, const TTourneyTeams& teams, const TTourneyQuizzers& quizzers,
+           const TTourneyChurches& churches)
+        : lookup(teams, quizzers, churches)
+    {
+        for (int i = analyzer.fTotalTeams; i >= 1; --i) // the first entry of an identifier wins
+            teamEntries[analyzer.fTeamStats[i].id].ndx = i;
+        for (int i = analyzer.fTotalQuizzers; i >= 1; --i)
+            quizzerEntries[analyzer.fQuizzerStats[i].id].ndx = i;
+    }
+
+    TResultsLookup lookup;
+    QHash<qint32, TEntry<TResultsLookup::TTeamInfo>> teamEntries;
+    QHash<qint32, TEntry<TResultsLookup::TQuizzerInfo>> quizzerEntries;
+};
+
+void TResultsAnalyzer::AddMatch(const TScheduleMatch& cell, TTally& tally)
+{
     for (int t = 1; t <= cell.teams; ++t) {
         const TMatchTeamStats& team = cell.teamData[t];
-        if (team.id != -1)
-            AddTeamScore(team.id, teams.GetDivisionFromID(team.id), team.score, team.errors, team.place,
-                         teams.GetNameFromID(team.id));
+        if (team.id == -1)
+            continue;
+        auto& entry = tally.teamEntries[team.id];
+        if (!entry.info)
+            entry.info = &tally.lookup.Team(team.id);
+        entry.ndx = AddTeamScoreAt(entry.ndx, team.id, entry.info->division, team.score, team.errors, team.place,
+                                   entry.info->name);
     }
     for (int q = 1; q <= cell.quizzers; ++q) {
         const TMatchIndividualStats& quizzer = cell.quizzerData[q];
         if (quizzer.id == -1)
             continue;
-        const QString teamName = teams.GetNameFromID(quizzers.GetTeamIDFromID(quizzer.id));
-        const QString churchName = churches.GetNameFromID(quizzers.GetChurchIDFromID(quizzer.id));
-        AddQuizzerScore(quizzer.id, quizzer.score, quizzer.errors, false, quizzers.GetNameFromID(quizzer.id), teamName,
-                        churchName);
+        auto& entry = tally.quizzerEntries[quizzer.id];
+        if (!entry.info)
+            entry.info = &tally.lookup.Quizzer(quizzer.id);
+        entry.ndx = AddQuizzerScoreAt(entry.ndx, quizzer.id, quizzer.score, quizzer.errors, false, entry.info->name,
+                                      entry.info->team, entry.info->church);
     }
 }
 
@@ -203,9 +274,10 @@ void TResultsAnalyzer::Analyze(const TScheduleMatches& matches, const TTourneyTe
 {
     // Worked on a copy so that a table too large to hold leaves no half-added figures behind.
     auto scratch = std::make_unique<TResultsAnalyzer>(*this);
+    TTally tally(*scratch, teams, quizzers, churches);
     for (int round = 1; round <= matches.GetRounds(); ++round)
         for (int room = 1; room <= matches.GetRooms(); ++room)
-            scratch->AddMatch(matches, round, room, teams, quizzers, churches);
+            scratch->AddMatch(matches.GetMatch(round, room), tally);
     // The last sort is the primary key: division, then wins, average and errors.
     for (TResultsSortType sortType : {rsErrorsAsc, rsAvgDesc, rsPlace, rsDivision})
         scratch->SortTeamResults(sortType);

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class TScheduleMatches;
+struct TScheduleMatch;
 class TTourneyChurches;
 class TTourneyQuizzers;
 class TTourneyTeams;
@@ -126,8 +127,13 @@ public:
 private:
     const TTeamStat* FindTeam(qint32 id) const;
     const TQuizzerStat* FindQuizzer(qint32 id) const;
-    void AddMatch(const TScheduleMatches& matches, int round, int room, const TTourneyTeams& teams,
-                  const TTourneyQuizzers& quizzers, const TTourneyChurches& churches);
+    struct TTally;
+    // The entry index that took the result; ndx 0 opens a new entry.
+    int AddTeamScoreAt(int ndx, qint32 teamID, qint32 teamDivisionID, qint32 teamScore, qint32 teamErrors,
+                       qint32 teamPlace, const QString& tName);
+    int AddQuizzerScoreAt(int ndx, qint32 quizzerID, qint32 quizzerScore, qint32 quizzerErrors, bool quizzerRookie,
+                          const QString& qName, const QString& qTeam, const QString& qChurch);
+    void AddMatch(const TScheduleMatch& cell, TTally& tally);
     qint32 MostTeamMatches() const;
     static QString MatchColumns(qint32 count);
 

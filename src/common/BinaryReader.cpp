@@ -3,6 +3,7 @@
 #include <QIODevice>
 #include <QtEndian>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 // Strings from a device that cannot tell its size are read in pieces, so that a corrupt count
@@ -15,7 +16,17 @@ template <typename T> T FromLittleEndian(const char* bytes)
 }
 } // namespace
 
-TBinaryReader::TBinaryReader(QIODevice& device) : fDevice(device) {}
+TBinaryReader::TBinaryReader(QIODevice& device, qint64 maxBytes) : fDevice(device), fMaxBytes(maxBytes)
+{
+    if (device.isSequential())
+        return;
+    fBuffered = true;
+    const qint64 left = std::max<qint64>(0, device.size() - device.pos());
+    if (left > maxBytes)
+        fTooLarge = true;
+    else
+        fData = device.read(left); // a read that comes up short fails at the first field past it
+}
 
 void TBinaryReader::Fail(const QString& reason)
 {
@@ -25,23 +36,39 @@ void TBinaryReader::Fail(const QString& reason)
 
 qint64 TBinaryReader::BytesLeft() const
 {
-    if (fDevice.isSequential())
+    if (!fBuffered)
         return -1;
-    return std::max<qint64>(0, fDevice.size() - fDevice.pos());
+    return fData.size() - fPos;
 }
 
 bool TBinaryReader::AtEnd() const
 {
-    return fDevice.atEnd();
+    return fBuffered ? fPos >= fData.size() : fDevice.atEnd();
+}
+
+void TBinaryReader::CheckReadable()
+{
+    if (!fOk)
+        Fail(QStringLiteral("an earlier read failed."));
+    if (fTooLarge)
+        Fail(QStringLiteral("the data is larger than %1 bytes.").arg(fMaxBytes));
 }
 
 void TBinaryReader::ReadRaw(char* data, qint64 count)
 {
-    if (!fOk)
-        Fail(QStringLiteral("an earlier read failed."));
-    const qint64 left = BytesLeft();
-    if (left >= 0 && count > left)
+    CheckReadable();
+    if (!fBuffered) {
+        ReadFromDevice(data, count);
+        return;
+    }
+    if (count > BytesLeft())
         Fail(QStringLiteral("the data ends before the record is complete."));
+    memcpy(data, fData.constData() + fPos, size_t(count));
+    fPos += count;
+}
+
+void TBinaryReader::ReadFromDevice(char* data, qint64 count)
+{
     qint64 done = 0;
     while (done < count) {
         const qint64 got = fDevice.read(data + done, count - done);
@@ -113,6 +140,7 @@ qint32 TBinaryReader::ReadCount(qint32 min, qint32 max, const char* what)
 
 QByteArray TBinaryReader::ReadBytes(qint64 count)
 {
+    CheckReadable();
     if (count < 0)
         Fail(QStringLiteral("a negative byte count."));
     const qint64 left = BytesLeft();
@@ -137,9 +165,18 @@ QString TBinaryReader::ReadString()
     const qint64 left = BytesLeft();
     if (left >= 0 && qint64(units) * 2 > left)
         Fail(QStringLiteral("a text is longer than the data that is left."));
-    const QByteArray bytes = ReadBytes(qint64(units) * 2);
+    QByteArray pieces;
+    const char* bytes = nullptr;
+    if (fBuffered) {
+        bytes = fData.constData() + fPos;
+        fPos += qint64(units) * 2;
+    } else {
+        pieces = ReadBytes(qint64(units) * 2);
+        bytes = pieces.constData();
+    }
     QString text(units, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
     for (qint32 i = 0; i < units; ++i)
-        text[i] = QChar(FromLittleEndian<quint16>(bytes.constData() + 2 * i));
+        out[i] = FromLittleEndian<quint16>(bytes + 2 * i);
     return text;
 }

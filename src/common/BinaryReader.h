@@ -9,10 +9,17 @@ class QIODevice;
 // the units. Every read is checked: a record that ends early, a negative count or a count larger
 // than the bytes left throws EPelloraError, and the reader stays failed, so a load gives up as a
 // whole. Callers read into a scratch object and keep it only when nothing threw.
+//
+// A device that can tell its size (a file, a buffer) is read whole at construction and parsed
+// from memory: asking a file for its size and position per field costs a system call each. A
+// device whose rest is larger than maxBytes is refused at the first read. A pipe or socket is
+// read as it comes.
 class TBinaryReader
 {
 public:
-    explicit TBinaryReader(QIODevice& device);
+    static constexpr qint64 DEFAULT_MAX_BYTES = 256 * 1024 * 1024;
+
+    explicit TBinaryReader(QIODevice& device, qint64 maxBytes = DEFAULT_MAX_BYTES);
 
     qint8 ReadInt8();
     quint8 ReadUInt8();
@@ -39,8 +46,15 @@ public:
     [[noreturn]] void Fail(const QString& reason);
 
 private:
+    void CheckReadable();
     void ReadRaw(char* data, qint64 count);
+    void ReadFromDevice(char* data, qint64 count);
 
     QIODevice& fDevice;
+    bool fBuffered = false; // fData holds the device's rest, read from fPos on
+    bool fTooLarge = false;
+    qint64 fMaxBytes = 0;
+    QByteArray fData;
+    qint64 fPos = 0;
     bool fOk = true;
 };

@@ -35,9 +35,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
-#include <QSplashScreen>
 #include <QTabWidget>
-#include <QThread>
 #include <QTimer>
 
 namespace LiteFM {
@@ -132,14 +130,14 @@ void TPelloraForm::DoCreate(int startupPause)
     UpdateTeamColors();
     fMachine->StateMachine(smEnterUnarmed);
     fInitialized = true;
-    if (startupPause > 0)
-        QThread::msleep(ulong(startupPause)); // lets the splash be read
+    // The pause lets the splash be read; it runs behind the painted splash, not in a sleep.
+    fSplash->HoldFor(startupPause);
 }
 
 void TPelloraForm::ShowSplash()
 {
     fSplash = new TFamilySplash(QString::fromLatin1(WindowTitles[WINDOW_VARNEK_LITE_FM]), QColor(0x1F, 0x3A, 0x5F));
-    fSplash->show();
+    fSplash->ShowPainted();
 }
 
 void TPelloraForm::showEvent(QShowEvent* event)
@@ -358,6 +356,7 @@ void TPelloraForm::HandleDeviceChange(TJumpseatInterface* sender)
         productLabel->setText(sender->GetProductName());
         deviceGroup->setVisible(true);
         sender->GetBeepSupport();
+        sender->GetVersion(); // the firmware text needs the installed level, which only the box knows
     } else {
         fAttachedLabel->setText(QStringLiteral("USB Unattached"));
         deviceGroup->setVisible(false);

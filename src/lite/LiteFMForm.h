@@ -16,10 +16,10 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class QSpinBox;
-class QSplashScreen;
 class QTabWidget;
 class QTimer;
 class TAllSeats;
+class TFamilySplash;
 class TJumpseatInterface;
 class TQuizzer;
 class TSeatImages;
@@ -103,6 +103,7 @@ private:
     QWidget* BuildSettingsColumn(QWidget* parent);
     QWidget* BuildSoundsColumn(QWidget* parent);
     QWidget* BuildDeviceColumn(QWidget* parent);
+    QWidget* BuildEventColorsGroup(QWidget* parent);
     QWidget* BuildDebugPage();
     void ReadSettings();
     void WriteSettings();
@@ -144,7 +145,7 @@ private:
     std::array<QLabel*, FM_SEATS> fPictures{}; // t1Q1..t2Q3, tags 1..6
     QLabel* fAttachedLabel = nullptr;
     QTimer* fResizeTimer = nullptr;
-    QSplashScreen* fSplash = nullptr;
+    TFamilySplash* fSplash = nullptr;
     TWebUpdate* fWebUpdate = nullptr;
 
 public:

@@ -64,6 +64,7 @@ void TPelloraForm::BuildWindow()
     fResizeTimer = new QTimer(this);
     fResizeTimer->setObjectName(QStringLiteral("ResizeTimer"));
     fResizeTimer->setSingleShot(true);
+    fResizeTimer->setTimerType(Qt::PreciseTimer);
     fResizeTimer->setInterval(200);
     connect(fResizeTimer, &QTimer::timeout, this, &TPelloraForm::ResizeTimerTimer);
 }
@@ -117,6 +118,7 @@ QWidget* TPelloraForm::BuildConfigurePage()
 {
     auto* page = new QWidget(this);
     auto* layout = new QGridLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(BuildSettingsColumn(page), 0, 0);
     layout->addWidget(BuildSoundsColumn(page), 0, 1);
     layout->addWidget(BuildDeviceColumn(page), 0, 2);
@@ -125,9 +127,12 @@ QWidget* TPelloraForm::BuildConfigurePage()
         new QCheckBox(QStringLiteral("Lock prejump until all jumps have occurred and all have reseated"), page);
     lockPrejump->setObjectName(QStringLiteral("lockPrejump"));
     layout->addWidget(lockPrejump, 1, 0, 1, 3);
-    layout->setColumnStretch(0, 5);
-    layout->setColumnStretch(1, 5);
-    layout->setColumnStretch(2, 4);
+    // The settings and the sounds keep the width their texts need ("Orvalis Quiz pads", "Custom",
+    // "Arm immediately"); the device column, whose texts wrap, takes what is left once a box is
+    // attached and its groups show.
+    layout->setColumnStretch(0, 0);
+    layout->setColumnStretch(1, 0);
+    layout->setColumnStretch(2, 1);
     return page;
 }
 
@@ -147,13 +152,12 @@ QWidget* TPelloraForm::BuildSettingsColumn(QWidget* parent)
     layout->addWidget(pads);
 
     auto* teams = new QGroupBox(QStringLiteral("Team Colors"), column);
-    auto* teamsLayout = new QHBoxLayout(teams);
+    auto* teamsLayout = new QFormLayout(teams);
+    teamsLayout->setVerticalSpacing(2);
     colorTeam1 = new TLiteFMColorBox(QStringLiteral("colorTeam1"), teams);
     colorTeam2 = new TLiteFMColorBox(QStringLiteral("colorTeam2"), teams);
-    teamsLayout->addWidget(new QLabel(QStringLiteral("Team 1"), teams));
-    teamsLayout->addWidget(colorTeam1, 1);
-    teamsLayout->addWidget(new QLabel(QStringLiteral("Team 2"), teams));
-    teamsLayout->addWidget(colorTeam2, 1);
+    teamsLayout->addRow(QStringLiteral("Team 1"), colorTeam1);
+    teamsLayout->addRow(QStringLiteral("Team 2"), colorTeam2);
     for (TLiteFMColorBox* box : {colorTeam1, colorTeam2})
         connect(box, &QComboBox::activated, this, [this] { UpdateTeamColors(); });
     layout->addWidget(teams);
@@ -179,7 +183,29 @@ QWidget* TPelloraForm::BuildSettingsColumn(QWidget* parent)
                 ApplyTimerIntervals();
         });
     layout->addWidget(options);
-    auto* colours = new QGroupBox(QStringLiteral("Event Colors"), column);
+    layout->addStretch();
+    return column;
+}
+
+QWidget* TPelloraForm::BuildSoundsColumn(QWidget* parent)
+{
+    QVBoxLayout* layout = nullptr;
+    QWidget* column = Column(parent, layout);
+    // A heading, not a frame around the five groups: the page has no height to spare.
+    layout->addWidget(new QLabel(QStringLiteral("Sounds"), column));
+    static const char* const captions[] = {"Activate seat", "Deactivate seat", "Prearm", "Armed", "Jump"};
+    for (int i = 0; i < TOTAL_SOUNDS_FM; ++i) {
+        fSoundGroups[i] = new TLiteFMSoundGroup(QLatin1String(captions[i]), i + 1, column);
+        connect(fSoundGroups[i], &TLiteFMSoundGroup::PlayClicked, this, &TPelloraForm::PlayClick);
+        layout->addWidget(fSoundGroups[i]);
+    }
+    layout->addStretch();
+    return column;
+}
+
+QWidget* TPelloraForm::BuildEventColorsGroup(QWidget* parent)
+{
+    auto* colours = new QGroupBox(QStringLiteral("Event Colors"), parent);
     auto* coloursLayout = new QFormLayout(colours);
     coloursLayout->setVerticalSpacing(2);
     static const char* const names[] = {"colorUnarmed", "colorPrearm", "colorArmed", "colorCollecting",
@@ -189,26 +215,7 @@ QWidget* TPelloraForm::BuildSettingsColumn(QWidget* parent)
         eventColors[i] = new TLiteFMColorBox(QLatin1String(names[i]), colours);
         coloursLayout->addRow(QLatin1String(captions[i]), eventColors[i]);
     }
-    layout->addWidget(colours);
-    layout->addStretch();
-    return column;
-}
-
-QWidget* TPelloraForm::BuildSoundsColumn(QWidget* parent)
-{
-    QVBoxLayout* layout = nullptr;
-    QWidget* column = Column(parent, layout);
-    auto* sounds = new QGroupBox(QStringLiteral("Sounds"), column);
-    auto* soundsLayout = new QVBoxLayout(sounds);
-    static const char* const captions[] = {"Activate seat", "Deactivate seat", "Prearm", "Armed", "Jump"};
-    for (int i = 0; i < TOTAL_SOUNDS_FM; ++i) {
-        fSoundGroups[i] = new TLiteFMSoundGroup(QLatin1String(captions[i]), i + 1, sounds);
-        connect(fSoundGroups[i], &TLiteFMSoundGroup::PlayClicked, this, &TPelloraForm::PlayClick);
-        soundsLayout->addWidget(fSoundGroups[i]);
-    }
-    layout->addWidget(sounds);
-    layout->addStretch();
-    return column;
+    return colours;
 }
 
 QWidget* TPelloraForm::BuildDeviceColumn(QWidget* parent)
@@ -223,10 +230,10 @@ QWidget* TPelloraForm::BuildDeviceColumn(QWidget* parent)
     beepFromBoxVolume->setRange(0, 10);
     beepVolumeLabel = new QLabel(beepGroup);
     beepTest = new QPushButton(QStringLiteral("Test"), beepGroup);
-    beepLayout->addWidget(beepFromBox, 0, 0, 1, 2);
+    beepLayout->addWidget(beepFromBox, 0, 0);
+    beepLayout->addWidget(beepTest, 0, 1);
     beepLayout->addWidget(beepFromBoxVolume, 1, 0);
     beepLayout->addWidget(beepVolumeLabel, 1, 1);
-    beepLayout->addWidget(beepTest, 2, 0, 1, 2);
     connect(beepFromBox, &QCheckBox::clicked, this, &TPelloraForm::BeepFromBoxClick);
     connect(beepFromBoxVolume, &QSlider::valueChanged, this, &TPelloraForm::BeepFromBoxClick);
     connect(beepTest, &QPushButton::clicked, this, [this] { fJumpseats->BeepDevice(); });
@@ -236,6 +243,7 @@ QWidget* TPelloraForm::BuildDeviceColumn(QWidget* parent)
     deviceGroup = new QGroupBox(QStringLiteral("Attached USB Device"), column);
     deviceGroup->setObjectName(QStringLiteral("deviceGroup"));
     auto* deviceLayout = new QVBoxLayout(deviceGroup);
+    deviceLayout->setSpacing(2);
     manufacturerLabel = new QLabel(deviceGroup);
     productLabel = new QLabel(deviceGroup);
     firmwareLabel = new QLabel(deviceGroup);
@@ -248,6 +256,7 @@ QWidget* TPelloraForm::BuildDeviceColumn(QWidget* parent)
     deviceGroup->setVisible(false);
     layout->addWidget(deviceGroup);
     layout->addStretch();
+    layout->addWidget(BuildEventColorsGroup(column));
     return column;
 }
 

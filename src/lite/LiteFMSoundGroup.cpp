@@ -13,7 +13,7 @@ TLiteFMSoundGroup::TLiteFMSoundGroup(const QString& caption, int tag, QWidget* p
     : QGroupBox(caption, parent), fTag(tag)
 {
     auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setContentsMargins(4, 0, 4, 1);
     layout->setVerticalSpacing(1);
     fModeGroup = new QButtonGroup(this);
     static const char* const captions[] = {"Off", "Beep", ".WAV"};
@@ -22,8 +22,12 @@ TLiteFMSoundGroup::TLiteFMSoundGroup(const QString& caption, int tag, QWidget* p
         fModeGroup->addButton(fModes[mode], mode);
         layout->addWidget(fModes[mode], 0, mode);
     }
+    // Narrow enough for the Configure page's middle column at the window's default size.
     fFiles = new QComboBox(this);
+    fFiles->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    fFiles->setMinimumContentsLength(10);
     fPlay = new QPushButton(QStringLiteral("Play"), this);
+    fPlay->setMaximumWidth(fPlay->fontMetrics().horizontalAdvance(fPlay->text()) + 24);
     layout->addWidget(fFiles, 1, 0, 1, 2);
     layout->addWidget(fPlay, 1, 2);
     connect(fModeGroup, &QButtonGroup::idClicked, this, &TLiteFMSoundGroup::ModeClick);

@@ -13,6 +13,7 @@ QTimer* MakeTimer(QObject* parent, const char* name, int interval)
 {
     auto* timer = new QTimer(parent);
     timer->setObjectName(QLatin1String(name));
+    timer->setTimerType(Qt::PreciseTimer); // coarse timers fire up to 5 % early or late
     timer->setInterval(interval);
     return timer;
 }

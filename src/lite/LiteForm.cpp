@@ -18,7 +18,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,10 +32,10 @@
 #include <QRegularExpression>
 #include <QSlider>
 #include <QSpinBox>
-#include <QSplashScreen>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace Lite {
 
@@ -51,8 +50,9 @@ constexpr std::array<TColor, 4> TEAM_COLORS = {0x0000FF, 0x00FFFF, 0x008000, 239
 constexpr std::array<TColor, 4> LED_COLORS = {4210943, 8454143, TLED::DEFAULT_COLOR, 2396927};
 
 constexpr int PANEL_HEIGHT = 130;
-constexpr int SEAT_LEFT = 10; // first seat's column inside the panel
-constexpr int SEAT_STEP = 38; // from one seat's column to the next
+constexpr int PANEL_MARGIN = 5; // above and below the team panels
+constexpr int SEAT_LEFT = 10;   // first seat's column inside the panel
+constexpr int SEAT_STEP = 38;   // from one seat's column to the next
 constexpr int LED_SIZE = 30;
 constexpr int LED_TOP = 12;
 constexpr int SWITCH_WIDTH = 30;
@@ -95,11 +95,8 @@ void TPelloraForm::DoCreate(const TFormSetup& setup)
 {
     FormCreate(setup);
     BindCallBacks();
-    if (setup.creationPause > 0) {
-        QEventLoop pause;
-        QTimer::singleShot(setup.creationPause, &pause, &QEventLoop::quit);
-        pause.exec(QEventLoop::ExcludeUserInputEvents);
-    }
+    if (fSplash)
+        fSplash->HoldFor(setup.creationPause);
 }
 
 // The single-instance test has run before the window is created (main).
@@ -153,7 +150,7 @@ void TPelloraForm::BindCallBacks()
 void TPelloraForm::ShowSplash()
 {
     fSplash = new TFamilySplash(QString::fromLatin1(WindowTitles[WINDOW_VARNEK_LITE]), QColor(0x5F, 0x1F, 0x1F));
-    fSplash->show();
+    fSplash->ShowPainted();
 }
 
 void TPelloraForm::showEvent(QShowEvent* event)
@@ -161,6 +158,7 @@ void TPelloraForm::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (fSplash)
         fSplash->close(); // the splash goes as the window comes
+    PageChange();         // the pages are laid out now: the Quiz page takes its own height
 }
 
 void TPelloraForm::StartUpdateCheck()
@@ -219,10 +217,12 @@ void TPelloraForm::BuildWindow()
     clockStartTimer = new QTimer(this);
     clockStartTimer->setObjectName(QStringLiteral("clockStartTimer"));
     clockStartTimer->setSingleShot(true);
+    clockStartTimer->setTimerType(Qt::PreciseTimer); // the hold and the clock are durations the user meets
     clockStartTimer->setInterval(HOLD_INTERVAL);
     connect(clockStartTimer, &QTimer::timeout, this, &TPelloraForm::ClockStartTimerTimer);
     secondsTimer = new QTimer(this);
     secondsTimer->setObjectName(QStringLiteral("secondsTimer"));
+    secondsTimer->setTimerType(Qt::PreciseTimer);
     secondsTimer->setInterval(1000);
     connect(secondsTimer, &QTimer::timeout, this, &TPelloraForm::SecondsTimerTimer);
     BuildClockMenu();
@@ -590,14 +590,16 @@ bool TPelloraForm::AnyMasks() const
 
 void TPelloraForm::AdjustComponentPlacement(bool withFormWidth)
 {
-    SetToUnarmedState();
-    UncheckSeatTest();
+    // The switches go off, lamps dark, before the unarmed state sends the mask: a mask of the old
+    // switches would leave the box watching seats the screen shows as off.
     const int teams = fJumpseats->GetTotalTeams();
     for (int i = 1; i <= TOTAL_TEAMS; ++i) {
         TTeamVisual& team = tv[size_t(i - 1)];
         team.SetTotalSeats(i <= teams ? fJumpseats->GetSeatsPerTeam() : 0);
-        team.SetTop(5);
+        team.SetTop(PANEL_MARGIN);
     }
+    SetToUnarmedState();
+    UncheckSeatTest();
     const int w = tv[0].GetWidth();
     const int b = armBtn->width();
     // The window's client area; the frame adds its own border.
@@ -630,8 +632,19 @@ void TPelloraForm::PageChange()
 
 void TPelloraForm::SetFormWidth(int width)
 {
-    setFixedSize(width, FORM_HEIGHT);
+    setFixedSize(width, FormHeight());
     PlaceAttachedLabel();
+}
+
+// The settings pages need the full height; the Quiz page is only as high as its team panels, so
+// that no empty band shows below them. The tabs' own height is known once they are laid out.
+int TPelloraForm::FormHeight() const
+{
+    const QWidget* page = fPages->currentWidget();
+    const int chrome = fPages->height() - (page ? page->height() : 0);
+    if (fPages->currentIndex() != lpQuiz || chrome <= 0 || chrome >= fPages->height())
+        return FORM_HEIGHT;
+    return std::min(FORM_HEIGHT, chrome + PANEL_HEIGHT + 2 * PANEL_MARGIN);
 }
 
 void TPelloraForm::resizeEvent(QResizeEvent* event)

@@ -17,7 +17,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QSlider;
 class QSpinBox;
-class QSplashScreen;
+class TFamilySplash;
 class QTabWidget;
 class QTimer;
 class TAudioOutput;
@@ -156,6 +156,7 @@ private:
     void DoSound(int index);
     void PlaceAttachedLabel();
     void SetFormWidth(int width);
+    int FormHeight() const;
     int BorderWidth() const;
     bool HandleKeyPress(QKeyEvent* key);
     bool HandleKeyRelease(QKeyEvent* key);
@@ -197,7 +198,7 @@ private:
     QMenu* fClockMenu = nullptr;
     QAction* fClockMenuStart = nullptr;
     QAction* fClockMenuReset = nullptr;
-    QSplashScreen* fSplash = nullptr;
+    TFamilySplash* fSplash = nullptr;
     TWebUpdate* fWebUpdate = nullptr;
     TVirtualSeatsServer* fVirtualSeats = nullptr;
     std::unique_ptr<TAudioOutput> fOwnAudio;

@@ -41,6 +41,7 @@ void TTeamVisual::SetTotalSeats(qint32 n)
         LED(k)->setVisible(k <= n);
         Switch(k)->setVisible(k <= n);
         Switch(k)->setChecked(false);
+        LED(k)->SetStatus(false);
     }
     if (n <= 0)
         return;

@@ -81,9 +81,15 @@ void TTeamOfSeats::RecolorPicture(QImage& picture, TColor colour, bool inactive)
     const int G = (colour >> 8) & 0xFF;
     const int B = (colour >> 16) & 0xFF;
     const int scale = inactive ? 767 : 255;
-    for (int y = 0; y < picture.height(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
+    // Scan lines from one pointer: asking the picture its size or a line per pixel costs more
+    // than the recolouring itself.
+    const int width = picture.width();
+    const int height = picture.height();
+    const qsizetype stride = picture.bytesPerLine();
+    uchar* bits = picture.bits();
+    for (int y = 0; y < height; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(bits + y * stride);
+        for (int x = 0; x < width; ++x) {
             const int r = qRed(line[x]);
             const bool key = r > qGreen(line[x]) && qGreen(line[x]) == qBlue(line[x]);
             if (inactive || key)

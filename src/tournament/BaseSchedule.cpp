@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTableWidget>
@@ -192,7 +193,12 @@ void TBaseSchedule::LoadListedSchedule(const QString& name)
     ReadIntoModel(content, fCtrl.matchTimesGrid);
     fScheduleName = name;
     FillOutMatchTimesGrid();
-    SetValue(fCtrl.roundsSpin, fMatches.GetRounds());
+    {
+        // The file's rounds are taken as they stand: a load never asks, and a spin shorter than
+        // the table must not cut the rounds back.
+        const QSignalBlocker quiet(fCtrl.roundsSpin);
+        SetValue(fCtrl.roundsSpin, fMatches.GetRounds());
+    }
     SetValue(fCtrl.roomsSpin, std::max(fMatches.GetRooms(), qint32(1)));
     SetValue(fCtrl.teamsPerMatchSpin, fMatches.GetMaxTeamsPerMatch());
     FillParticipantLists();

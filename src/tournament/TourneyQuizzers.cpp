@@ -15,10 +15,15 @@ const TTourneyQuizzer* TTourneyQuizzers::Find(qint32 id) const
     return slot < 0 ? nullptr : &Slot(slot);
 }
 
+QString TTourneyQuizzers::NameOf(const TTourneyQuizzer& quizzer)
+{
+    return quizzer.fLN + ", " + quizzer.fFN;
+}
+
 QString TTourneyQuizzers::GetNameFromID(qint32 id) const
 {
     const TTourneyQuizzer* q = Find(id);
-    return q ? q->fLN + ", " + q->fFN : QString();
+    return q ? NameOf(*q) : QString();
 }
 
 qint32 TTourneyQuizzers::GetRookieYearFromID(qint32 id) const

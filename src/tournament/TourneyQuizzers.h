@@ -27,10 +27,11 @@ public:
     void SetQuizzer(int index, const TTourneyQuizzer& quizzer) { Slot(index) = quizzer; }
     TTourneyQuizzer* GetQuizzerPtr(int index) { return &Slot(index); }
 
-    QString GetNameFromID(qint32 id) const;      // "last, first"; empty when none
-    qint32 GetRookieYearFromID(qint32 id) const; // BASE_ROOKIE_YEAR when none
-    qint32 GetTeamIDFromID(qint32 id) const;     // -1 when none
-    qint32 GetChurchIDFromID(qint32 id) const;   // -1 when none
+    static QString NameOf(const TTourneyQuizzer& quizzer); // "last, first"
+    QString GetNameFromID(qint32 id) const;                // "last, first"; empty when none
+    qint32 GetRookieYearFromID(qint32 id) const;           // BASE_ROOKIE_YEAR when none
+    qint32 GetTeamIDFromID(qint32 id) const;               // -1 when none
+    qint32 GetChurchIDFromID(qint32 id) const;             // -1 when none
 
 private:
     const TTourneyQuizzer* Find(qint32 id) const;

@@ -32,6 +32,34 @@ private:
     qint64 fPos = 0;
 };
 
+// A device that can tell its size, as a file, and counts how often it is asked: on a file each
+// question is a system call.
+class TCountingFile : public QIODevice
+{
+public:
+    explicit TCountingFile(const QByteArray& data) : fData(data) { open(QIODevice::ReadOnly); }
+    qint64 size() const override
+    {
+        ++fSizeAsked;
+        return fData.size();
+    }
+    mutable int fSizeAsked = 0;
+    int fReads = 0;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        ++fReads;
+        const qint64 n = std::min<qint64>(maxSize, fData.size() - pos());
+        memcpy(data, fData.constData() + pos(), size_t(n));
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray fData;
+};
+
 // A disk that fills up after a given number of bytes.
 class TFullDisk : public QIODevice
 {
@@ -62,6 +90,8 @@ private slots:
     void refusesBadData();
     void pipeWithHugeCountFailsWithoutHugeBuffer();
     void countRange();
+    void fileIsReadWholeNotAskedPerField();
+    void dataAboveTheCapIsRefused();
     void writerStopsAtFirstFailure();
 };
 
@@ -214,6 +244,37 @@ void tst_BinaryStream::countRange()
     } catch (const EPelloraError& e) {
         QCOMPARE(e.Message(), QStringLiteral("Stream read error: team count 5 is outside 2..4."));
     }
+}
+
+void tst_BinaryStream::fileIsReadWholeNotAskedPerField()
+{
+    QByteArray data;
+    for (int i = 0; i < 100; ++i)
+        data += QByteArray::fromHex("0200000041004200") + char(i);
+    TCountingFile file(data);
+    TBinaryReader in(file);
+    const int askedAtStart = file.fSizeAsked;
+    for (int i = 0; i < 100; ++i) {
+        QCOMPARE(in.ReadString(), QStringLiteral("AB"));
+        QCOMPARE(in.ReadUInt8(), quint8(i));
+    }
+    QVERIFY(in.AtEnd());
+    QCOMPARE(file.fSizeAsked, askedAtStart);
+    QVERIFY(file.fReads <= 2);
+}
+
+void tst_BinaryStream::dataAboveTheCapIsRefused()
+{
+    QBuffer buffer;
+    buffer.setData(QByteArray(9, '\1'));
+    buffer.open(QIODevice::ReadOnly);
+    TBinaryReader over(buffer, 8);
+    QVERIFY_THROWS_EXCEPTION(EPelloraError, over.ReadInt8());
+    QVERIFY(!over.ok());
+
+    buffer.seek(1); // what is left counts, not what came before
+    TBinaryReader fits(buffer, 8);
+    QCOMPARE(fits.ReadInt64(), qint64(0x0101010101010101));
 }
 
 void tst_BinaryStream::writerStopsAtFirstFailure()

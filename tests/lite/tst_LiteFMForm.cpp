@@ -14,6 +14,7 @@
 #include "seatbox/AllSeats.h"
 #include "seatbox/JumpseatInterface.h"
 #include "seatbox/Sound.h"
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -26,6 +27,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -53,6 +55,9 @@ private slots:
     void firmwareUpdateAsksFirst();
     void maximiseTogglesFullScreen();
     void layoutKeepsPicturesInsideTheTeamPanels();
+    void timersArePrecise();
+    void firmwareVersionAskedOnAttach();
+    void configurePageShowsEveryTextAtDefaultSize();
 
 private:
     void Create();
@@ -368,6 +373,69 @@ void tst_LiteFMForm::layoutKeepsPicturesInsideTheTeamPanels()
             QVERIFY(picture->parentWidget()->rect().contains(picture->geometry()));
             QCOMPARE(fForm->OrderLabel(team, seat)->x(), picture->x());
         }
+    }
+}
+
+// Every duration the operator meets runs on a precise timer: a coarse one fires up to 5 % early or late.
+void tst_LiteFMForm::timersArePrecise()
+{
+    Create();
+    for (const char* name : {"PrearmTimer", "JumpTimer", "FlashTimer", "DisableSeatTimer", "ResizeTimer"}) {
+        const QTimer* timer = fForm->findChild<QTimer*>(QLatin1String(name));
+        QVERIFY2(timer, name);
+        QVERIFY2(timer->timerType() == Qt::PreciseTimer, name);
+    }
+}
+
+// The firmware text shows the box's level, so the box is asked for it when it attaches.
+void tst_LiteFMForm::firmwareVersionAskedOnAttach()
+{
+    Create();
+    Attach();
+    const QList<quint8> asked = FakeHid::WrittenCommands(fBox);
+    QVERIFY(asked.contains(CMD_SUPPORTBEEP));
+    QVERIFY(asked.contains(CMD_GETVERSION));
+    Deliver(QByteArray::fromHex("84") + QByteArray("0312"));
+    QVERIFY(fForm->firmwareLabel->text().contains(QStringLiteral("3.1.2")));
+}
+
+// With a box attached the device and buzzer groups take their share of the page: at the window's
+// default size every text on it must still show whole.
+void tst_LiteFMForm::configurePageShowsEveryTextAtDefaultSize()
+{
+    Create();
+    fForm->resize(768, 435);
+    Attach();
+    Deliver(QByteArray::fromHex("8601"));
+    Deliver(QByteArray::fromHex("84") + QByteArray("0312"));
+    QWidget* page = fForm->Pages()->widget(1);
+    fForm->Pages()->setCurrentWidget(page);
+    QVERIFY(!fForm->beepGroup->isHidden());
+    QVERIFY(!fForm->deviceGroup->isHidden());
+    QTRY_VERIFY(page->isVisible());
+    QCoreApplication::processEvents();
+    if (qEnvironmentVariableIsSet("PELLORA_GRAB"))
+        fForm->grab().save(qEnvironmentVariable("PELLORA_GRAB"));
+    const auto whole = [page](QWidget* w) {
+        if (!w->isVisibleTo(page))
+            return true;
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->wordWrap())
+            return label->height() >= label->heightForWidth(label->width());
+        if (auto* button = qobject_cast<QPushButton*>(w)) // the style's least width is not the text's
+            return button->width() >= button->fontMetrics().horizontalAdvance(button->text()) + 8;
+        return w->width() >= w->sizeHint().width() && w->height() >= w->fontMetrics().height();
+    };
+    QList<QWidget*> texts;
+    for (QLabel* w : page->findChildren<QLabel*>())
+        texts << w;
+    for (QAbstractButton* w : page->findChildren<QAbstractButton*>())
+        texts << w;
+    for (QComboBox* w : page->findChildren<QComboBox*>())
+        texts << w;
+    for (QWidget* w : texts) {
+        const QString what = w->objectName() + QLatin1Char(' ') + w->metaObject()->className() + QLatin1Char(' ') +
+                             w->property("text").toString() + w->property("currentText").toString();
+        QVERIFY2(whole(w), qPrintable(what + QStringLiteral(": %1 of %2").arg(w->width()).arg(w->sizeHint().width())));
     }
 }
 

@@ -45,6 +45,9 @@ private slots:
     void invalidSelections();
     void seatSwitchEnablesArm();
     void teamsChangeSwitchesOffButKeepsArm();
+    void teamsChangeMasksClearedSwitches();
+    void clocksArePrecise();
+    void quizPageEndsBelowTheTeamPanels();
     void playCycleWithMouse();
     void spaceBarHoldReturnsToAdjust();
     void tapWithoutJumpClockDoesNothing();
@@ -573,6 +576,48 @@ void tst_LiteForm::clockKeysAndClick()
 
 // The mask sent to the box, byte by byte: team 1 seats 1 and 3, team 2 seat 4 (a left-to-right
 // equipment row).
+// The box is told the switches as the screen shows them after the change: all off, lamps dark.
+void tst_LiteForm::teamsChangeMasksClearedSwitches()
+{
+    MakeForm();
+    OpenBox();
+    QTest::mouseClick(Switch(1, 1), Qt::LeftButton);
+    QTest::mouseClick(Switch(2, 3), Qt::LeftButton);
+    Deliver(QByteArray::fromHex("8101000000")); // seat 1 of team 1 stands: its lamp lights
+    QVERIFY(form->TeamVisual(1).GetLEDStatus(1));
+    Child<QSlider>("TeamsTrackBar")->setValue(3);
+    QByteArray lastMask;
+    for (const QByteArray& report : FakeHid::Written(box))
+        if (quint8(report.at(1)) == CMD_MASKSEATS)
+            lastMask = report;
+    QCOMPARE(lastMask.mid(2, 4).toHex(), QByteArray("00000000"));
+    for (int team = 1; team <= 2; ++team)
+        for (int seat = 1; seat <= 4; ++seat)
+            QVERIFY(!form->TeamVisual(team).GetLEDStatus(seat));
+}
+
+void tst_LiteForm::clocksArePrecise()
+{
+    MakeForm();
+    QCOMPARE(form->ClockStartTimer()->timerType(), Qt::PreciseTimer);
+    QCOMPARE(form->SecondsTimer()->timerType(), Qt::PreciseTimer);
+}
+
+// The Quiz page is as high as its panels; the Configure page gets the settings' height back.
+void tst_LiteForm::quizPageEndsBelowTheTeamPanels()
+{
+    MakeForm();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    auto* pages = form->findChild<QTabWidget*>();
+    const QWidget* panel = form->TeamVisual(1).Background();
+    QCOMPARE(pages->currentIndex(), 0);
+    QCOMPARE(pages->currentWidget()->height() - (panel->y() + panel->height()), 5);
+    pages->setCurrentIndex(1);
+    QCOMPARE(form->height(), TPelloraForm::FORM_HEIGHT);
+    pages->setCurrentIndex(0);
+    QCOMPARE(pages->currentWidget()->height() - (panel->y() + panel->height()), 5);
+}
+
 void tst_LiteForm::seatMaskBytes()
 {
     MakeForm();

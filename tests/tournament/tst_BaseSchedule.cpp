@@ -326,6 +326,11 @@ void tst_BaseSchedule::roundsAndRoomsOfAFile_data()
         << QByteArray("<schedule><round><match room=\"1\"/></round><round><match room=\"4\" team1=\"2\"/></round>"
                       "<round/></schedule>")
         << 3 << 4 << 4;
+    // More rounds than the rounds control holds, the last one played: the load asks nothing and
+    // keeps every round.
+    QTest::newRow("2000 rounds") << QByteArray("<schedule>") + QByteArray("<round/>").repeated(1999) +
+                                        "<round><match room=\"1\" team1=\"2\"/></round></schedule>"
+                                 << 2000 << 1 << 1;
 }
 
 void tst_BaseSchedule::roundsAndRoomsOfAFile()
@@ -336,12 +341,14 @@ void tst_BaseSchedule::roundsAndRoomsOfAFile()
     QFETCH(int, roomsControl);
     TTempProgramFolder folder;
     folder.WriteFile("Schedules/S.schedule.xml", Doc(body));
+    TScriptedDialogs dialogs;
     TPage page;
     TTestSchedule s(folder.Path(), page);
     s.Load("S");
     QCOMPARE(s.GetMatches().GetRounds(), rounds);
     QCOMPARE(s.GetMatches().GetRooms(), rooms);
     QCOMPARE(page.ctrl.roomsSpin->value(), roomsControl);
+    QCOMPARE(dialogs.Requests().size(), 0);
 }
 
 void tst_BaseSchedule::divisionsOfTheCommandCentre()
