@@ -221,6 +221,34 @@ private:
     static void SetRadioIndex(QGroupBox* group, int index);
     // ---- end of the pages ----
 
+    // ---- keys, the ARM button, pop-up menus and captains (MainFormKeys.cpp) ----
+    // (none yet)
+    // ---- end of keys, the ARM button, pop-up menus and captains ----
+
+    // ---- seat-box callbacks, equipment and debugging pages, virtual pads (MainFormCallbacks.cpp) ----
+    // (none yet)
+    // ---- end of seat-box callbacks, equipment and debugging pages, virtual pads ----
+
+    // ---- undo, match review, printing and resume (MainFormReview.cpp) ----
+    // (none yet)
+    // ---- end of undo, match review, printing and resume ----
+
+    // ---- seating by drag and drop (MainFormDrag.cpp) ----
+    // (none yet)
+    // ---- end of seating by drag and drop ----
+
+    // ---- the tournament page and the drive exchange (MainFormTournament.cpp) ----
+    // (none yet)
+    // ---- end of the tournament page and the drive exchange ----
+
+    // ---- single-match, sound-theme and preference pages, rules page wiring (MainFormSettingsPages.cpp) ----
+    // (none yet)
+    // ---- end of single-match, sound-theme and preference pages, rules page wiring ----
+
+    // ---- layout, full screen and appearance (MainFormLayout.cpp) ----
+    // (none yet)
+    // ---- end of layout, full screen and appearance ----
+
     // TCrashReportHooks
     void SaveResumeFile() override;
     QString RuleSetName() const override;
