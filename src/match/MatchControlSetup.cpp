@@ -214,7 +214,9 @@ void TMatchControl::SwapTeams(qint32 team1, qint32 team2, TSwapType mode, TEvent
     }
     if (mode == stUnswap)
         return;
-    if (gSS->LastEvent().GetEventType() == seSwapTeams || recordMode == ermDoNotRecordEvent)
+    // Before the first event the swap is part of the match start: the teams just sat down so.
+    if (gSS->GetTotalEvents() == 0 || gSS->LastEvent().GetEventType() == seSwapTeams ||
+        recordMode == ermDoNotRecordEvent)
         gSS->AppendSwapTeamsEvent(team1, team2);
     else
         gSS->AddSwapTeamsEvent(team1, team2);
