@@ -245,9 +245,9 @@ void tst_QuizSchedule::groupRoundRobin()
             const qint32 fewer = n * f % k;
             std::vector<qint32> expectedShort(static_cast<size_t>(fewer));
             std::iota(expectedShort.begin(), expectedShort.end(), n - fewer + 1);
-            QVERIFY2(limited.TeamsOneMatchShort() == expectedShort, at);
             for (qint32 team = 1; team <= n; ++team)
                 QVERIFY2(l.matches.count(team) ? l.matches.at(team) == (team > n - fewer ? f - 1 : f) : f == 1, at);
+            QVERIFY2(limited.TeamsOneMatchShort() == expectedShort, at);
             // More than twice is forced when a team has more places beside it than twice its opponents.
             const bool thriceForced = (k - 1) * f > 2 * (n - 1);
             const qint64 neverMet = qint64(n) * (n - 1) / 2 - qint64(l.pairs.size());
