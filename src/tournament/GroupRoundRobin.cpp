@@ -494,26 +494,33 @@ void TGroupRoundRobin::Keep(const TTrial& trial)
 }
 
 // Seats each match's teams in the order that adds least to the positions they have sat in so far.
+// Fixed arrays, not vectors: it runs for every match, also in the sanitized test builds.
 void TGroupRoundRobin::BalanceSeatPositions()
 {
-    std::vector<std::vector<qint32>> sat(size_t(fTeams) + 1, std::vector<qint32>(size_t(fTeamsInMatch), 0));
+    const size_t k = size_t(fTeamsInMatch);
+    std::vector<qint32> sat((size_t(fTeams) + 1) * k, 0); // by team and position
     for (TRound& round : fRounds)
         for (TGroup& group : round) {
-            TGroup order = group;
-            std::sort(order.begin(), order.end());
-            TGroup best = order;
+            const size_t size = std::min(group.size(), size_t(4));
+            std::array<qint32, 4> order{};
+            std::copy(group.begin(), group.begin() + qint64(size), order.begin());
+            std::sort(order.begin(), order.begin() + qint64(size));
+            std::array<qint32, 4> best = order;
             qint64 bestLoad = -1;
             do {
                 qint64 load = 0;
-                for (size_t p = 0; p < order.size(); ++p)
-                    load += qint64(sat[size_t(order[p])][p]) * sat[size_t(order[p])][p];
+                for (size_t p = 0; p < size; ++p) {
+                    const qint64 times = sat[size_t(order[p]) * k + p];
+                    load += times * times;
+                }
                 if (bestLoad < 0 || load < bestLoad) {
                     bestLoad = load;
                     best = order;
                 }
-            } while (std::next_permutation(order.begin(), order.end()));
-            group = best;
-            for (size_t p = 0; p < group.size(); ++p)
-                ++sat[size_t(group[p])][p];
+            } while (std::next_permutation(order.begin(), order.begin() + qint64(size)));
+            for (size_t p = 0; p < size; ++p) {
+                group[p] = best[p];
+                ++sat[size_t(best[p]) * k + p];
+            }
         }
 }

@@ -72,14 +72,6 @@ struct TMeetings
     std::map<qint32, qint32> matches;
     bool twiceInRound = false;
     qint32 mostInRound = 0;
-
-    qint32 Most() const
-    {
-        qint32 most = 0;
-        for (const auto& [pair, times] : pairs)
-            most = std::max(most, times);
-        return most;
-    }
 };
 
 TMeetings Count(const TQuizSchedule& s)
@@ -102,6 +94,45 @@ TMeetings Count(const TQuizSchedule& s)
         }
         c.mostInRound = std::max(c.mostInRound, inRound);
     }
+    return c;
+}
+
+// The same counts in flat arrays, for the loops over every size and count (quick under the sanitizers).
+struct TCoverage
+{
+    std::vector<qint32> matches; // by team 0..n
+    qint64 neverMet = 0;
+    qint32 most = 0;
+    bool twiceInRound = false;
+};
+
+TCoverage Cover(const TQuizSchedule& s, qint32 n)
+{
+    TCoverage c;
+    c.matches.assign(size_t(n) + 1, 0);
+    std::vector<qint32> met(size_t(n + 1) * size_t(n + 1), 0);
+    std::vector<qint32> lastRound(size_t(n) + 1, 0);
+    for (qint32 r = 1; r <= s.Rounds(); ++r)
+        for (qint32 room = 1; room <= s.Rooms(); ++room) {
+            const TMatch& m = s.SlotAt(r, room);
+            for (qint32 a = 1; a <= s.TeamsInMatch() && !m.IsEmpty(); ++a) {
+                const size_t x = size_t(m.t[a]);
+                c.twiceInRound = c.twiceInRound || lastRound[x] == r;
+                lastRound[x] = r;
+                ++c.matches[x];
+                for (qint32 b = a + 1; b <= s.TeamsInMatch(); ++b) {
+                    const size_t y = size_t(m.t[b]);
+                    ++met[x * size_t(n + 1) + y];
+                    ++met[y * size_t(n + 1) + x];
+                }
+            }
+        }
+    for (qint32 a = 1; a <= n; ++a)
+        for (qint32 b = a + 1; b <= n; ++b) {
+            const qint32 times = met[size_t(a) * size_t(n + 1) + size_t(b)];
+            c.neverMet += times == 0 ? 1 : 0;
+            c.most = std::max(c.most, times);
+        }
     return c;
 }
 
@@ -240,18 +271,17 @@ void tst_QuizSchedule::groupRoundRobin()
             TQuizSchedule limited;
             s.CopyQuizSchedule(limited);
             limited.EnforceMatchLimiting(f);
-            const TMeetings l = Count(limited);
+            const TCoverage l = Cover(limited, n);
             QVERIFY2(!l.twiceInRound && limited.ScheduleIsValid(), at);
             const qint32 fewer = n * f % k;
             std::vector<qint32> expectedShort(static_cast<size_t>(fewer));
             std::iota(expectedShort.begin(), expectedShort.end(), n - fewer + 1);
             for (qint32 team = 1; team <= n; ++team)
-                QVERIFY2(l.matches.count(team) ? l.matches.at(team) == (team > n - fewer ? f - 1 : f) : f == 1, at);
+                QVERIFY2(l.matches[size_t(team)] == (team > n - fewer ? f - 1 : f), at);
             QVERIFY2(limited.TeamsOneMatchShort() == expectedShort, at);
             // More than twice is forced when a team has more places beside it than twice its opponents.
             const bool thriceForced = (k - 1) * f > 2 * (n - 1);
-            const qint64 neverMet = qint64(n) * (n - 1) / 2 - qint64(l.pairs.size());
-            if ((l.Most() > 2 && !thriceForced) || neverMet > greedy::Draw(n, k, f).NeverMet())
+            if ((l.most > 2 && !thriceForced) || l.neverMet > greedy::Draw(n, k, f).NeverMet())
                 missed << QString("%1 at %2").arg(n).arg(f);
         }
     }
