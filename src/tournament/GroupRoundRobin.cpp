@@ -47,7 +47,7 @@ constexpr qint32 kExtraRounds = 1;
 constexpr qint64 kDrawBudgetShare = 4; // a draw for a fixed number starts from a good grouping
 constexpr qint32 kSmallBracket = 24;
 constexpr qint32 kSmallBracketTries = 8;
-constexpr qint32 kMatchesPerTeamTries = 16; // up to 15 steps above the least, as far as the search ever reached
+constexpr qint32 kMatchesPerTeamTries = 16; // up to 15 steps above the least, as far as it always reached
 
 // Squares spread the meetings evenly; the two penalties put meeting everyone first and a low most
 // meetings of any pair second. evenMost is the most meetings of a pair in the most even spread.
@@ -169,9 +169,10 @@ void TGroupRoundRobin::TTrial::GroupGreedily()
     }
 }
 
-// Pairs that meet more than twice (more than the even spread needs): each swap of one of them
-// with a player of another match of that round is tried, and the best that lowers the count of
-// such meetings without leaving more pairs apart is made, until none is left.
+// Pairs that meet more than twice (or more than the even spread needs): each swap of one of them
+// with a player of another match of that round is tried, with such meetings weighing above all
+// else, and the best one that lowers the cost is made, until none is left. It may leave a pair
+// apart to spare a third meeting; the callers decide whether the result is kept.
 void TGroupRoundRobin::TTrial::Repair()
 {
     const qint32 most = std::max(2, evenMost);
