@@ -72,6 +72,7 @@ struct TGroupRoundRobin::TTrial
     qint64 bound = 0;               // the cost of the most even spread of meetings
     qint32 evenMost = 0;            // the most meetings of any pair in that spread
     bool shuffled = true;           // the players of each round in random order before the greedy grouping
+    bool grouped = true;            // the search starts from the greedy grouping
     qint64 unavoidableNeverMet = 0; // pairs that cannot meet when there are fewer meetings than pairs
     std::vector<qint64> pairCost;   // PairCost by meetings 0..matchesPerTeam
 
@@ -133,7 +134,8 @@ void TGroupRoundRobin::TTrial::Build(qint32 teams, qint32 teamsInMatch, qint32 p
         pairCost[m] = PairCost(qint64(m), evenMost);
     bound = (pairs - high) * PairCost(low, evenMost) + high * PairCost(low + 1, evenMost);
     unavoidableNeverMet = std::max<qint64>(0, pairs - total);
-    GroupGreedily();
+    if (grouped)
+        GroupGreedily();
     Count();
 }
 
@@ -399,13 +401,13 @@ bool TGroupRoundRobin::TryMatchesPerTeam(qint32 matchesPerTeam)
     bool found = false;
     qint64 bestExcess = 0;
     for (qint32 rounds = fewestRounds; rounds <= lastRounds; ++rounds) {
-        std::mt19937 rng(quint32(n * 7919 + k * 104729 + rounds));
-        TTrial trial;
-        trial.Build(n, k, matchesPerTeam, rounds, rng);
-        Anneal(trial, 1);
+        TTrial trial = Searched(matchesPerTeam, rounds, true);
+        // A small bracket's search sometimes joins every pair only from the random start.
+        if (!trial.AllMet() && n <= kSmallBracket)
+            trial = Searched(matchesPerTeam, rounds, false);
         if (!trial.AllMet()) {
             // So many pairs apart that one more round will not bring them together either.
-            if (trial.NeverMet() * 100 > qint64(n) * (n - 1) / 2)
+            if (n > kSmallBracket && trial.NeverMet() * 100 > qint64(n) * (n - 1) / 2)
                 break;
             continue;
         }
@@ -423,6 +425,16 @@ bool TGroupRoundRobin::TryMatchesPerTeam(qint32 matchesPerTeam)
             break;
     }
     return found;
+}
+
+TGroupRoundRobin::TTrial TGroupRoundRobin::Searched(qint32 matchesPerTeam, qint32 rounds, bool grouped) const
+{
+    std::mt19937 rng(quint32(fTeams * 7919 + fTeamsInMatch * 104729 + rounds));
+    TTrial trial;
+    trial.grouped = grouped;
+    trial.Build(fTeams, fTeamsInMatch, matchesPerTeam, rounds, rng);
+    Anneal(trial, 1);
+    return trial;
 }
 
 void TGroupRoundRobin::Anneal(TTrial& trial, qint64 budgetShare) const

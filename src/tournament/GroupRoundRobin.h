@@ -32,6 +32,7 @@ public:
 
 private:
     struct TTrial;
+    TTrial Searched(qint32 matchesPerTeam, qint32 rounds, bool grouped) const;
     void Anneal(TTrial& trial, qint64 budgetShare) const;
     void Keep(const TTrial& trial);
     void BalanceSeatPositions();

@@ -228,8 +228,8 @@ void tst_QuizSchedule::groupRoundRobin_data()
     // cannot do both: 8 teams in fours at 3 meet every pair only if four pairs meet three times.
     QTest::addRow("3 per match") << 3 << QStringList{"6 at 3"};
     QTest::addRow("4 per match") << 4
-                                 << QStringList{"7 at 3",  "8 at 3",   "9 at 5",   "10 at 5",  "11 at 6",  "12 at 3",
-                                                "13 at 7", "19 at 10", "19 at 11", "21 at 11", "31 at 15", "32 at 13"};
+                                 << QStringList{"7 at 3",   "8 at 3",   "10 at 5",  "11 at 6",  "12 at 3", "13 at 7",
+                                                "19 at 10", "19 at 11", "21 at 11", "31 at 15", "32 at 13"};
 }
 
 // Every size: with its own number of matches every team plays equally often, never twice in one
