@@ -1,3 +1,4 @@
+#include "FakeAudioOutput.h"
 #include "FakeHid.h"
 #include "MatchRig.h"
 #include "ScriptedDialogs.h"
@@ -26,6 +27,8 @@ private slots:
     void masksAndJumpsByWiring_data();
     void masksAndJumpsByWiring();
     void badPadRefused();
+    void seatTestPlaysTheOpenPad_data();
+    void seatTestPlaysTheOpenPad();
     void automaticAnswerClock();
     void answerTimerStopsWithTheRuling();
     void questionsRegulatedMatch();
@@ -172,6 +175,33 @@ void tst_MatchArmed::badPadRefused()
     QVERIFY(!rig.Driver().GetBadSwitch(1, 4));
     QCOMPARE(rig.Dialogs().Texts(),
              QStringList{"Only 1 pad(s) may be removed. Rules require at least 4 good pads."});
+}
+
+void tst_MatchArmed::seatTestPlaysTheOpenPad_data()
+{
+    QTest::addColumn<int>("closed"); // switches closed on team 1's string of five
+    QTest::addColumn<QString>("played");
+    QTest::newRow("pad 3 open") << 0x1B << "pads/three.wav";
+    QTest::newRow("pad 5 open") << 0x0F << "pads/five.wav";
+    QTest::newRow("two pads open") << 0x0B << "";
+    QTest::newRow("none open") << 0x1F << "";
+}
+
+// During a seat test the one pad that does not report plays its number.
+void tst_MatchArmed::seatTestPlaysTheOpenPad()
+{
+    QFETCH(int, closed);
+    QFETCH(QString, played);
+    TMatchRig rig("Practice");
+    StartPractice(rig, 5);
+    rig.Engine().SetTestingSeats(true);
+    rig.Audio().Clear();
+    for (int sw = 1; sw <= 5; ++sw)
+        rig.Driver().SetSeatStatusPhysical(1, sw, (closed & (1 << (sw - 1))) != 0);
+    rig.Engine().DisplayJump(false);
+    QCOMPARE(rig.Audio().Played().size(), played.isEmpty() ? 0 : 1);
+    if (!played.isEmpty())
+        QCOMPARE(rig.Audio().Played().first(), StandInSound(played));
 }
 
 void tst_MatchArmed::automaticAnswerClock()

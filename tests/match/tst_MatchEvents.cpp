@@ -2,7 +2,10 @@
 #include "match/MatchControl.h"
 #include "quiz/Rules.h"
 #include "quiz/Scoresheet.h"
+#include "common/PelloraError.h"
 #include "seatbox/AllSeats.h"
+#include "seatbox/Sound.h"
+#include <QCheckBox>
 #include "platform/GlowButton.h"
 #include "seatbox/JumpseatInterface.h"
 #include <QLabel>
@@ -29,6 +32,10 @@ private slots:
     void timeouts();
     void emptyJumpReportStaysArmed();
     void lateJumpOnlyNumbered();
+    void appealCancelledOrWithErroneousInformation_data();
+    void appealCancelledOrWithErroneousInformation();
+    void threeTeamPlacements();
+    void soundsUnmutedWhenABonusRulingFails();
 
 private:
     static void StartMatch(TMatchRig& rig, int teams);
@@ -296,6 +303,81 @@ void tst_MatchEvents::lateJumpOnlyNumbered()
     QCOMPARE(rig.Engine().GetJumpTeam(), 1);
     QCOMPARE(rig.Page().teams[1].orderLabels[0]->text(), "2");
     QCOMPARE(rig.Engine().GetRulingControl().GetRulingGroup(1).caption->text(), "Ada Park");
+}
+
+void tst_MatchEvents::appealCancelledOrWithErroneousInformation_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("erroneous");
+    QTest::addColumn<int>("events"); // added by the ruling
+    QTest::newRow("cancel") << "Cancel" << false << 0;
+    QTest::newRow("denied") << "Denied" << false << 1;
+    QTest::newRow("denied, erroneous information") << "Denied" << true << 1;
+}
+
+// Cancel ends the appeal with nothing recorded; the box on the panel marks erroneous information.
+void tst_MatchEvents::appealCancelledOrWithErroneousInformation()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, erroneous);
+    QFETCH(int, events);
+    TMatchRig rig;
+    StartMatch(rig, 2);
+    gRules->AppealSlot(1).deductionForErroneousInfo = true;
+    rig.Arm();
+    QVERIFY(rig.Jump(1, 2));
+    QVERIFY(rig.Rule("Correct"));
+    rig.Engine().SetMousedOverTeamNum(2);
+    rig.Engine().SetMousedOverSeat(-1);
+    rig.Engine().OnClickLaunchAppeal(rig.Engine().GetTeamPopupAppeal(2)); // "Appeal"
+    const TRulingGroup group = rig.Engine().GetRulingControl().GetRulingGroup(1);
+    QVERIFY(!group.checkBox->isHidden());
+    group.checkBox->setChecked(erroneous);
+    rig.Engine().SetMousedOverTeamNum(1); // the mouse has moved on; the appeal stays team 2's
+    const qint32 before = gSS->GetTotalEvents();
+    QVERIFY(rig.Rule(button));
+    QCOMPARE(gSS->GetTotalEvents(), before + events);
+    if (events) {
+        QCOMPARE(gSS->LastEvent().GetEventType(), seAppeal);
+        QCOMPARE(gSS->LastEvent().GetSeatedTQ().GetEventTeamID(1), 2);
+        QCOMPARE(rig.Engine().GetRulingControl().AppealRuling(),
+                 erroneous ? rulingDeniedWithErroneousInformation : rulingDenied);
+    }
+    QVERIFY(!rig.Engine().GetRulingControl().GetVisible());
+}
+
+void tst_MatchEvents::threeTeamPlacements()
+{
+    TMatchRig rig("Practice");
+    gRules->MatchControl().SeatingMaxTeamsInMatch = 3;
+    gRules->MatchControl().FirstQuestion3Teams = 0;
+    rig.StartSingleMatch({Teams[0], Teams[1], Teams[2]});
+    gRules->setCurrentQuestionNumber(14);
+    for (int team : {2, 2, 3}) {
+        rig.Arm();
+        QVERIFY(rig.Jump(team, 1));
+        QVERIFY(rig.Rule("Correct"));
+    }
+    QCOMPARE(rig.Page().teams[0].placement->text(), "3rd");
+    QCOMPARE(rig.Page().teams[1].placement->text(), "1st");
+    QCOMPARE(rig.Page().teams[2].placement->text(), "2nd");
+}
+
+// An equation that fails while the bonus is scored must not leave every event sound muted.
+void tst_MatchEvents::soundsUnmutedWhenABonusRulingFails()
+{
+    TMatchRig rig;
+    StartMatch(rig, 2);
+    rig.Arm();
+    QVERIFY(rig.Jump(1, 2));
+    QVERIFY(rig.Rule("Incorrect"));
+    QCOMPARE(rig.Engine().GetRulingControl().GetState(), rpBonus);
+    TQuestions& bonus = gRules->QuestionSlot(gRules->currentQuestionIndex());
+    bonus.pointsCorrectQuizzerByValue = false;
+    bonus.pointsCorrectQuizzerEquation = "nosuchvariable";
+    rig.Engine().SetRuling(1, rulingCorrect);
+    QVERIFY_THROWS_EXCEPTION(EPelloraError, rig.Engine().ManageMatchEvents(meRulingOnBonus, 1, 2));
+    QVERIFY(!gSound->GetGlobalOff());
 }
 
 QTEST_MAIN(tst_MatchEvents)
