@@ -36,6 +36,7 @@ void StartFourTeams(TMatchRig& rig)
     TMatchControlRules& rules = gRules->MatchControl();
     rules.SeatingMaxTeamsInMatch = 4;
     rules.SeatingMaxActiveQuizzers = 5;
+    rules.FirstQuestion3Teams = 0;
     rules.FirstQuestion4Teams = 0;
     rig.StartSingleMatch(FourTeams, 5);
 }

@@ -49,9 +49,16 @@ QTreeWidgetItem* RowWithQuizzerID(QTreeWidget* list, qint32 id)
 }
 } // namespace
 
+// A list or picture keeps the tag of the team it was made for and moves with that team when teams
+// swap places: its team is found where that team ID sits now. (The sheet's map runs from place to
+// team ID; reading it the other way round is right for a pair swapped, wrong for three in a cycle.)
 qint32 TMatchControl::TeamOfListTag(const QWidget* control) const
 {
-    return gSS->GetSwappedTeamNum(TagOf(control) / 10);
+    const qint32 teamID = TagOf(control) / 10;
+    for (qint32 place = 1; place <= MAX_TEAMS_SUPPORTED_BY_BOX; ++place)
+        if (gSS->GetSwappedTeamNum(place) == teamID)
+            return place;
+    return teamID;
 }
 
 void TMatchControl::Reset()
@@ -303,7 +310,7 @@ TQuizzer* TMatchControl::PlaceQuizzer(QLabel* picture, QTreeWidget* list, TEvent
 
 void TMatchControl::RemoveQuizzer(QLabel* picture, QTreeWidget*, TEventRecordMode recordMode, bool eligible)
 {
-    const qint32 team = gSS->GetSwappedTeamNum(TagOf(picture) / 10);
+    const qint32 team = TeamOfListTag(picture);
     const qint32 seat = TagOf(picture) % 10;
     fMousedOverTeamNum = team;
     fMousedOverSeat = seat;

@@ -31,6 +31,7 @@ private slots:
     void unswapAllTeams();
     void benchInsertsAtFiveOrAtTheEnd();
     void namesakesSeatedAndRemoved();
+    void seatingAfterThreeTeamsRotated();
 };
 
 namespace {
@@ -268,6 +269,27 @@ void tst_MatchSetup::namesakesSeatedAndRemoved()
     QCOMPARE(Rows(rig.Page().teams[0].activeList), QStringList({"Sam Lee#1"}));
     QCOMPARE(gSS->GetQuizzer(1, 3).GetSeatNum(), qint8(-1));
     QCOMPARE(gSS->GetQuizzer(1, 1).GetSeatNum(), qint8(2));
+}
+
+// After swaps that rotate three teams, a quizzer dragged from a team's bench still sits with that team.
+void tst_MatchSetup::seatingAfterThreeTeamsRotated()
+{
+    TMatchEngineFixture rig("Practice");
+    gRules->MatchControl().SeatingMaxTeamsInMatch = 3;
+    gRules->MatchControl().FirstQuestion3Teams = 0;
+    rig.StartSingleMatch({Teams[0], Teams[1], Teams[2]}, 4, false);
+    TMatchControl& mc = rig.Engine();
+    mc.SwapTeams(1, 2, stSwap, ermRecordEvent);
+    mc.SwapTeams(2, 3, stSwap, ermRecordEvent);
+    // Lions (team ID 1) now sit in place 3.
+    QCOMPARE(gSeats->GetTeamID(3), 1);
+    const TScoreboardTeam& lions = rig.Page().teams[0]; // the controls made for the Lions
+    lions.benchList->setCurrentItem(lions.benchList->topLevelItem(0));
+    mc.PlaceQuizzer(lions.seats[0], lions.benchList, ermDoNotRecordEvent, false);
+    QVERIFY(gSeats->GetQuizzerOccupied(3, 1));
+    QCOMPARE(gSS->GetQuizzerFromSeats(3, 1).GetFullName(), "Ada Park");
+    mc.RemoveQuizzer(lions.seats[0], lions.benchList, ermDoNotRecordEvent, true);
+    QVERIFY(!gSeats->GetQuizzerOccupied(3, 1));
 }
 
 QTEST_MAIN(tst_MatchSetup)
