@@ -123,9 +123,25 @@ QWidget* TMainForm::SeatingDragSource(const QByteArray& data) const
     return nullptr;
 }
 
+namespace {
+bool IsSeatingEvent(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+    case QEvent::FocusOut:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop: return true;
+    default: return false;
+    }
+}
+} // namespace
+
 bool TMainForm::SeatingDragEvent(QObject* watched, QEvent* event)
 {
-    if (!fEngine || !gSS || !gSeats)
+    if (!IsSeatingEvent(event->type()) || !fEngine || !gSS || !gSeats)
         return false;
     QTreeWidget* list = ListOfViewport(watched);
     QLabel* picture = PictureOf(watched);

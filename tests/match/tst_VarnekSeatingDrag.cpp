@@ -359,15 +359,16 @@ void tst_VarnekSeatingDrag::pressForcesAJumpOnlyWhileJumpsAreTaken_data()
     QTest::addColumn<int>("state");
     QTest::addColumn<int>("toCollect");
     QTest::addColumn<bool>("active");
-    QTest::addColumn<bool>("badFirstPad");
+    QTest::addColumn<int>("badPads"); // pads 1..n flagged bad
     QTest::addColumn<bool>("jumps");
-    QTest::newRow("unarmed") << int(osUnArmed) << 1 << true << false << false;
-    QTest::newRow("armed, active") << int(osArmed) << 1 << true << false << true;
-    QTest::newRow("armed, inactive") << int(osArmed) << 1 << false << false << false;
-    QTest::newRow("jumped, collecting two") << int(osJumped) << 2 << false << false << true;
-    QTest::newRow("unarmed, collecting two") << int(osUnArmed) << 2 << true << false << false;
-    QTest::newRow("awaiting captain, collecting two") << int(osAwaitingCaptain) << 2 << true << false << false;
-    QTest::newRow("first pad bad") << int(osArmed) << 1 << true << true << true;
+    QTest::newRow("unarmed") << int(osUnArmed) << 1 << true << 0 << false;
+    QTest::newRow("armed, active") << int(osArmed) << 1 << true << 0 << true;
+    QTest::newRow("armed, inactive") << int(osArmed) << 1 << false << 0 << false;
+    QTest::newRow("jumped, collecting two") << int(osJumped) << 2 << false << 0 << true;
+    QTest::newRow("unarmed, collecting two") << int(osUnArmed) << 2 << true << 0 << false;
+    QTest::newRow("awaiting captain, collecting two") << int(osAwaitingCaptain) << 2 << true << 0 << false;
+    QTest::newRow("first pad bad") << int(osArmed) << 1 << true << 1 << true;
+    QTest::newRow("past the good pads") << int(osArmed) << 1 << true << 4 << false;
 }
 
 void tst_VarnekSeatingDrag::pressForcesAJumpOnlyWhileJumpsAreTaken()
@@ -375,13 +376,14 @@ void tst_VarnekSeatingDrag::pressForcesAJumpOnlyWhileJumpsAreTaken()
     QFETCH(int, state);
     QFETCH(int, toCollect);
     QFETCH(bool, active);
-    QFETCH(bool, badFirstPad);
+    QFETCH(int, badPads);
     QFETCH(bool, jumps);
     Open("Practice");
     Start({{"Eagles", "Ann", "Ben"}, {"Hawks", "Fay"}}, 2);
     TMatchControl& mc = *fForm->Engine();
     gSeats->SetQuizzerActive(1, 2, active);
-    fForm->Driver()->SetBadSwitch(1, 1, badFirstPad);
+    for (int sw = 1; sw <= badPads; ++sw)
+        fForm->Driver()->SetBadSwitch(1, sw, true);
     fForm->Driver()->SetJumpsToCollect(toCollect);
     mc.SetOperatingState(TOperatingState(state));
     fTrace.clear();
