@@ -3,6 +3,7 @@
 // of five, beside setting the same number of label texts.
 #include "FakeHid.h"
 #include "MatchRig.h"
+#include "ScriptedDialogs.h"
 #include "match/MatchControl.h"
 #include "quiz/Rules.h"
 #include "quiz/Scoresheet.h"
@@ -13,6 +14,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <algorithm>
+#include <cstdio>
 #include <benchmark/benchmark.h>
 #include <vector>
 
@@ -39,16 +41,24 @@ void StartFourTeams(TMatchRig& rig)
     rules.FirstQuestion3Teams = 0;
     rules.FirstQuestion4Teams = 0;
     rig.StartSingleMatch(FourTeams, 5);
+    for (const QString& text : rig.Dialogs().Texts())
+        fprintf(stderr, "%s\n", qPrintable(text)); // a refused start would leave nothing to measure
+    for (int t = 1; t <= 4; ++t)
+        rig.MakeCaptain(t, 1);
 }
 
 void BM_JumpReportToRulingPanel(benchmark::State& state)
 {
-    TMatchRig rig("Practice");
+    TMatchRig rig;
     StartFourTeams(rig);
     const QByteArray jump = QByteArray::fromHex("8100040000");
     std::vector<double> micros;
     for (auto _ : state) {
         rig.Arm();
+        // The repaint that the last ruling and the arming asked for is done before the next jump,
+        // as it is in a match, where seconds pass between arming and a jump.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QElapsedTimer clock;
         clock.start();
         FakeHid::Queue(rig.Box(), jump);
@@ -96,7 +106,7 @@ BENCHMARK(BM_JumpReportToBareCallback)->UseManualTime()->Iterations(2000)->Unit(
 
 void BM_UpdateScoreBoardFourTeams(benchmark::State& state)
 {
-    TMatchRig rig("Practice");
+    TMatchRig rig;
     StartFourTeams(rig);
     gSS->AddQuestionEvent(1, 1, 2, gSeats->GetQuizzerID(1, 2), asAnswerWasCorrect, naNew);
     for (auto _ : state)
