@@ -6,6 +6,7 @@
 #include "match/MainForm.h"
 #include "match/MatchControl.h"
 #include "match/RulesPage.h"
+#include "match/RulingActionTable.h"
 #include "platform/Dialogs.h"
 #include "quiz/Rules.h"
 #include "quiz/Scoresheet.h"
@@ -56,6 +57,11 @@ qint32 IndexWithoutCase(const QComboBox* combo, const QString& name)
 
 void TMainForm::ConnectSettingsPages()
 {
+    // The rules page's "+" buttons open the one action table dialog of the run.
+    if (!RulingActionTable) {
+        RulingActionTable = new TRulingActionTable(this);
+        connect(RulingActionTable, &QObject::destroyed, [] { RulingActionTable = nullptr; });
+    }
     connect(fRulesPage, &TRulesPage::RulesLoaded, this, &TMainForm::RefreshAfterRules);
     connect(fRulesPage, &TRulesPage::RulesSaved, this, &TMainForm::RefreshAfterRules);
     connect(ui_singleTeamsInMatch, &QSlider::valueChanged, this, &TMainForm::ui_singleTeamsInMatchChange);

@@ -348,6 +348,8 @@ void tst_VarnekMainForm::iniRoundTripsByteForByte()
     // The page keeps the file's three teams only under a rule set that allows them.
     QByteArray practice = fFolder->ReadFile(QStringLiteral("Rules/Practice.rules"));
     practice.replace("MaxTeamsInMatch=2", "MaxTeamsInMatch=4");
+    practice.replace("FirstQuestion3Teams=-1", "FirstQuestion3Teams=0");
+    practice.replace("FirstQuestion4Teams=-1", "FirstQuestion4Teams=0");
     fFolder->WriteFile(QStringLiteral("Rules/Practice.rules"), practice);
     const QByteArray file = FullIniFile();
     fFolder->WriteFile(IniName(), file);
