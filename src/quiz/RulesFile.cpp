@@ -379,10 +379,6 @@ void TRules::ReadAppealType(const TIniFile& ini, qint32 n)
     TKeyReader reader(ini);
     reader.Section(NumberedSection("Appeal", n));
     VisitAppeal(reader, a);
-    if (a.challengeIsTimeLimited)
-        fSupportedClocks.AddClockTime(a.timeToChallenge);
-    if (a.rebuttalIsTimeLimited)
-        fSupportedClocks.AddClockTime(a.timeToRebut);
 }
 
 // The seating counts size the match's team and seat tables, and the type indexes pick slots, so
@@ -441,6 +437,13 @@ void TRules::RebuildSupportedClocks()
         if (q.prejumpTimed)
             AddClocks(fSupportedClocks, q.prejumpTimeByValue, q.prejumpTimeToAnswer, q.prejumpTimesToAnswer);
         AddClocks(fSupportedClocks, q.answerTimeByValue, q.timeToAnswer, q.timesToAnswer);
+    }
+    for (qint32 i = 0; i < fTotalAppealTypes; ++i) {
+        const TAppeals& a = AppealSlot(i);
+        if (a.challengeIsTimeLimited)
+            fSupportedClocks.AddClockTime(a.timeToChallenge);
+        if (a.rebuttalIsTimeLimited)
+            fSupportedClocks.AddClockTime(a.timeToRebut);
     }
 }
 
