@@ -1,9 +1,9 @@
 #include "match/MainForm.h"
-#include "match/MatchControl.h"
 #include "common/DebugLog.h"
 #include "common/PelloraError.h"
 #include "common/ProgramFolder.h"
 #include "match/CrashReport.h"
+#include "match/MatchControl.h"
 #include "match/QuizAtAGlance.h"
 #include "match/RulesEditor.h"
 #include "match/RulesPage.h"
@@ -496,65 +496,6 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Sound themes and the single-match page, as far as start-up needs them
-
-void TMainForm::FillSoundThemeCombo(qint32 index, const QString& name)
-{
-    QStringList themes;
-    const QDir folder(fAppDir + QStringLiteral("sounds/"));
-    for (const QString& entry :
-         folder.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        const int at = entry.indexOf(QStringLiteral(".theme"));
-        if (at >= 0)
-            themes << entry.left(at);
-    }
-    themes.sort();
-    ui_preferencesSoundTheme->blockSignals(true);
-    ui_preferencesSoundTheme->clear();
-    ui_preferencesSoundTheme->addItems(themes);
-    if (!name.isEmpty())
-        index = qint32(themes.indexOf(name));
-    if (index < 0 || index >= themes.size())
-        index = 0;
-    ui_preferencesSoundTheme->setCurrentIndex(themes.isEmpty() ? -1 : index);
-    ui_preferencesSoundTheme->setMaxVisibleItems(std::max(1, int(themes.size())));
-    ui_preferencesSoundTheme->blockSignals(false);
-    soundsDirtyIndex = index;
-    soundsDirtyBit = false;
-    ui_preferencesSoundThemeSaveBTN->setEnabled(false);
-}
-
-void TMainForm::LoadSoundTheme(const QString& name)
-{
-    if (gSound && !name.isEmpty())
-        gSound->LoadTheme(fAppDir + QStringLiteral("sounds/") + name + QStringLiteral(".theme"),
-                          ui_preferencesSoundEventsParamList, ui_preferencesSoundSoundsListBox,
-                          ui_preferencesEventSoundsGlobalDisable);
-    soundsDirtyBit = false;
-    ui_preferencesSoundThemeSaveBTN->setEnabled(false);
-}
-
-void TMainForm::SetupSingleMatchVisuals()
-{
-    for (int team = 1; team <= MAX_TEAMS_SUPPORTED_BY_BOX; ++team) {
-        singleTeamPanels[size_t(team)] = findChild<QGroupBox*>(QStringLiteral("ui_singleT%1Panel").arg(team));
-        singleTeamEdits[size_t(team)] = findChild<QLineEdit*>(QStringLiteral("ui_singleT%1").arg(team));
-        for (int q = 1; q <= MAX_QUIZZERS_ON_TEAM; ++q) {
-            const QString name = QStringLiteral("ui_singleT%1Q%2").arg(team).arg(q);
-            singlematchQuizzerEdits[size_t(team)][size_t(q)] = findChild<QLineEdit*>(name);
-            singlematchQuizzerGender[size_t(team)][size_t(q)] = {findChild<QRadioButton*>(name + QLatin1Char('M')),
-                                                                 findChild<QRadioButton*>(name + QLatin1Char('F'))};
-        }
-    }
-}
-
-void TMainForm::AdjustSingleMatchVisuals()
-{
-    for (int team = 1; team <= MAX_TEAMS_SUPPORTED_BY_BOX; ++team)
-        singleTeamPanels[size_t(team)]->setVisible(team <= ui_singleTeamsInMatch->value());
 }
 
 // ---------------------------------------------------------------------------------------------

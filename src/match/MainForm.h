@@ -272,7 +272,34 @@ private:
     // ---- end of the tournament page and the drive exchange ----
 
     // ---- single-match, sound-theme and preference pages, rules page wiring (MainFormSettingsPages.cpp) ----
-    // (none yet)
+public:
+    // Ctrl+Shift+S: official rule sets and sound themes may be saved over from now on.
+    void SetSuperUser();
+    bool SuperUser() const { return superUser; }
+    void SynchronizeSingleMatchWithRules();
+
+private:
+    void ConnectSettingsPages();
+    bool ValidTeamAndSeatCombination() const;
+    void ui_singleTeamsInMatchChange();
+    void ui_singleActiveQuizzersChange();
+    void RefreshAfterRules(); // after a rule set was loaded or saved
+    void FillAnswerRecorders();
+    QString SoundThemeFile(const QString& name) const;
+    bool SoundThemeFileIsOfficial(const QString& name) const;
+    void ShowLoadedSoundTheme(); // the list back on the theme in force
+    void SetSoundThemesDirtyBit();
+    void ClearSoundsThemesDirtyBit();
+    void ui_preferencesSoundThemeChange();
+    void ui_preferencesSoundThemeSaveBTNClick();
+    void ui_preferencesSoundThemeDeleteBTNClick();
+    void ui_preferencesSoundEventsParamListClick();
+    void ui_preferencesSoundEventsParamListCheckClick();
+    void ui_preferencesSoundSoundsListBoxClick();
+    void ui_preferencesSoundTestBTNClick();
+    void ui_preferencesEventSoundsGlobalDisableClick();
+    void ui_preferencesRecordAnswersClick();
+    QString fLoadedSoundTheme; // the theme gSound holds; a failed load leaves it in force
     // ---- end of single-match, sound-theme and preference pages, rules page wiring ----
 
     // ---- layout, full screen and appearance (MainFormLayout.cpp) ----

@@ -768,6 +768,5 @@ void TMainForm::ConnectControls()
 {
     connect(nv_TimerAfterCreate, &QTimer::timeout, this, &TMainForm::nv_TimerAfterCreateTimer);
     connect(ui_PagerMain, &QTabWidget::currentChanged, this, &TMainForm::ui_PagerMainChange);
-    connect(fRulesPage, &TRulesPage::RulesLoaded, this, &TMainForm::UpdateTitleBar);
-    connect(fRulesPage, &TRulesPage::RulesSaved, this, &TMainForm::UpdateTitleBar);
+    ConnectSettingsPages();
 }

@@ -416,10 +416,48 @@ void TRulesEditor::RetrieveQuestionActionTableData(qint32 index)
 
 void TRulesEditor::UpdateQuestionActionTableData(qint32 index, qint32 row, qint32 questionPlus, qint32 actionIndex)
 {
+    UpdateActionTableRow(TabSet(tgQuestions)->currentIndex(), index, row, questionPlus, actionIndex);
+}
+
+void TRulesEditor::UpdateActionTableRow(qint32 type, qint32 index, qint32 row, qint32 questionPlus, qint32 actionIndex)
+{
     if (row < 1 || row > TABLE_QUESTION_ACTION_ROWS)
         throw EPelloraError("Invalid row of a question action table.");
-    TQuestionActionTable& table = ActionTable(gRules->QuestionSlot(TabSet(tgQuestions)->currentIndex()), index);
+    TQuestionActionTable& table = ActionTable(gRules->QuestionSlot(type), index);
     table[static_cast<size_t>(row - 1)] = {questionPlus, actionIndex};
+}
+
+namespace {
+
+// An action value names its type by position (type x 6 + option), and the table marker is
+// 6 x the number of types: both move when a type comes or goes.
+qint32 RenumberedAction(qint32 value, qint32 removed, qint32 oldCount, qint32 newCount)
+{
+    if (value == oldCount * MAX_QUESTION_OPTION_TYPES)
+        return newCount * MAX_QUESTION_OPTION_TYPES;
+    if (value < 0 || removed < 0)
+        return value;
+    const qint32 type = value / MAX_QUESTION_OPTION_TYPES;
+    if (type == removed)
+        return NO_ACTION;
+    return type > removed ? value - MAX_QUESTION_OPTION_TYPES : value;
+}
+
+} // namespace
+
+void TRulesEditor::RenumberQuestionActions(qint32 removed, qint32 oldCount, qint32 newCount)
+{
+    for (qint32 t = 0; t < newCount; ++t) {
+        TQuestions& q = gRules->QuestionSlot(t);
+        for (qint32* action : {&q.actionIfCorrect2Team, &q.actionIfCorrect3Team, &q.actionIfCorrect4Team,
+                               &q.actionIfIncorrect2Team, &q.actionIfIncorrect3Team, &q.actionIfIncorrect4Team})
+            *action = RenumberedAction(*action, removed, oldCount, newCount);
+        for (qint32 index : {21, 22, 31, 32, 41, 42})
+            for (TQuestionActionTableRow& row : ActionTable(q, index))
+                row.ActionIndex = row.ActionIndex == oldCount * MAX_QUESTION_OPTION_TYPES
+                                      ? NO_ACTION // a table never points at a table
+                                      : RenumberedAction(row.ActionIndex, removed, oldCount, newCount);
+    }
 }
 
 void TRulesEditor::RemoveRule(TTabGroup group, qint32 index)

@@ -28,6 +28,11 @@ public:
     void UpdateAppealData(qint32 appeal);
     void RetrieveQuestionActionTableData(qint32 index);
     void UpdateQuestionActionTableData(qint32 index, qint32 row, qint32 questionPlus, qint32 actionIndex);
+    // The same row, into the table of a given type slot rather than the active tab's.
+    void UpdateActionTableRow(qint32 type, qint32 index, qint32 row, qint32 questionPlus, qint32 actionIndex);
+    // After a type was added (removed = -1) or removed, the stored action values of the types
+    // 0 .. newCount-1 point at the same types as before; those of a removed type point nowhere.
+    void RenumberQuestionActions(qint32 removed, qint32 oldCount, qint32 newCount);
     void RemoveRule(TTabGroup group, qint32 index);
 
     QTabBar* TabSet(TTabGroup group) const;

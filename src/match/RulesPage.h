@@ -37,8 +37,11 @@ public:
     }
     TRulesEditor& Editor() { return *fEditor; }
 
+    // Loads the selected entry from the folder it was listed from when the name is that entry's,
+    // else the official set of that name, else the operator's own.
     void LoadRules(const QString& name);
-    void FillRuleSetCombo(qint32 index, const QString& name);
+    // A name may be listed twice, official first; preferFolder picks the entry of that folder.
+    void FillRuleSetCombo(qint32 index, const QString& name, const QString& preferFolder = QString());
     void UpdateCertification();
     void ShowTabSetItems(TTabSetType type, bool visible);
     void SetRulesDirtyBit();
@@ -52,6 +55,9 @@ public:
     bool rulesDirtyBit() const { return fRulesDirtyBit; }
     bool superUser() const { return fSuperUser; }
     void SetSuperUser() { fSuperUser = true; } // never cleared once set
+    QString RulesFolder() const;
+    QString UserRulesFolder() const;
+    qint32 ActionTableType() const { return fActionTableType; } // -1: the dialog writes nowhere
     qint32 lastQuestionTab() const { return fLastQuestionTab; }
     qint32 lastFoulTab() const { return fLastFoulTab; }
     qint32 lastAppealTab() const { return fLastAppealTab; }
@@ -121,9 +127,11 @@ private:
     void EnableActionTableButton(qint32 tag);
 
     // rule-set files (RulesPage.cpp)
-    QString RulesFolder() const;
-    QString UserRulesFolder() const;
     bool SaveRules(const QString& name);
+    QString EntryFolder(qint32 entry) const; // the folder an entry of the list was found in
+    bool MayDiscardMatch(const QString& name);
+    void RestoreLoadedEntry();
+    void CloseActionTable();
     QTabBar* TabSet(TTabSetType type) const;
     qint32& LastTab(TTabSetType type);
 
@@ -134,4 +142,6 @@ private:
     qint32 fLastQuestionTab = -1;
     qint32 fLastFoulTab = -1;
     qint32 fLastAppealTab = -1;
+    qint32 fLoadedEntry = -1;     // the list entry whose set gRules holds
+    qint32 fActionTableType = -1; // the question type the open action table belongs to
 };

@@ -45,6 +45,8 @@ TTabGroup Group(TTabSetType type)
     return static_cast<TTabGroup>(type);
 }
 
+constexpr int kFolderRole = Qt::UserRole; // each list entry keeps the folder it was found in
+
 } // namespace
 
 QTabBar* TRulesPage::TabSet(TTabSetType type) const
@@ -67,10 +69,24 @@ QString TRulesPage::UserRulesFolder() const
     return AppDir() + "Rules/user/";
 }
 
+QString TRulesPage::EntryFolder(qint32 entry) const
+{
+    auto* combo = Control<QComboBox>("ui_rulesRuleSetCB");
+    return entry < 0 || entry >= combo->count() ? QString() : combo->itemData(entry, kFolderRole).toString();
+}
+
 void TRulesPage::LoadRules(const QString& name)
 {
+    CloseActionTable();
+    fActionTableType = -1; // its rows belong to the set being replaced
+    auto* combo = Control<QComboBox>("ui_rulesRuleSetCB");
+    const bool listed = combo->currentIndex() >= 0 && combo->itemText(combo->currentIndex()) == name;
+    fLoadedEntry = listed ? combo->currentIndex() : -1;
     const QString official = RulesFolder() + name + ".rules";
-    gRules->Load(QFile::exists(official) ? official : UserRulesFolder() + name + ".rules");
+    QString folder = listed ? EntryFolder(fLoadedEntry) : QString();
+    if (folder.isEmpty())
+        folder = QFile::exists(official) ? RulesFolder() : UserRulesFolder();
+    gRules->Load(folder + name + ".rules");
     UpdateCertification();
     for (TTabSetType type : {tsQuestions, tsFouls, tsAppeals}) {
         const bool any = TabSet(type)->count() > 0;
@@ -97,21 +113,25 @@ void TRulesPage::LoadRules(const QString& name)
                          mtWarning, mbOK);
 }
 
-void TRulesPage::FillRuleSetCombo(qint32 index, const QString& name)
+void TRulesPage::FillRuleSetCombo(qint32 index, const QString& name, const QString& preferFolder)
 {
     auto* combo = Control<QComboBox>("ui_rulesRuleSetCB");
     QStringList names;
+    QStringList folders;
     for (const QString& folder : {RulesFolder(), UserRulesFolder()}) {
         const QStringList entries = QDir(folder).entryList(
             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
         for (const QString& entry : entries)
-            if (entry.contains(".rules"))
+            if (entry.contains(".rules")) {
                 names << entry.left(entry.indexOf(".rules"));
+                folders << folder;
+            }
     }
     if (!name.isEmpty()) {
         index = -1;
-        for (int i = 0; i < names.size() && index < 0; ++i)
-            if (names[i].compare(name, Qt::CaseInsensitive) == 0)
+        for (int i = 0; i < names.size(); ++i)
+            if (names[i].compare(name, Qt::CaseInsensitive) == 0 &&
+                (index < 0 || (folders[i] == preferFolder && folders[index] != preferFolder)))
                 index = i;
     }
     if (index < 0 || index >= names.size())
@@ -119,7 +139,8 @@ void TRulesPage::FillRuleSetCombo(qint32 index, const QString& name)
     {
         const QSignalBlocker quiet(combo); // refilling the list is not the operator picking a set
         combo->clear();
-        combo->addItems(names);
+        for (int i = 0; i < names.size(); ++i)
+            combo->addItem(names[i], folders[i]);
         combo->setCurrentIndex(names.isEmpty() ? -1 : index);
         combo->setMaxVisibleItems(std::max<int>(1, static_cast<int>(names.size())));
     }
@@ -184,8 +205,26 @@ void TRulesPage::ui_rulesRuleSetCBChange()
         Control<QPushButton>("ui_rulesSaveBTN")->setEnabled(false);
     else if (combo->currentIndex() < 0 || text != combo->itemText(combo->currentIndex()))
         SetRulesDirtyBit();
-    else
+    else if (MayDiscardMatch(text))
         LoadRules(text);
+    else
+        RestoreLoadedEntry();
+}
+
+// A new rule set starts a fresh match; one with events in it is the operator's to give up.
+bool TRulesPage::MayDiscardMatch(const QString& name)
+{
+    if (!gSS || gSS->GetTotalEvents() <= 0)
+        return true;
+    return TDialogs::MessageDlg("Loading the \"" + name + "\" rule set will reset the match. Do you want to do this?",
+                                mtConfirmation, mbYes | mbNo, "Do you want to load?") == mrYes;
+}
+
+void TRulesPage::RestoreLoadedEntry()
+{
+    auto* combo = Control<QComboBox>("ui_rulesRuleSetCB");
+    const QSignalBlocker quiet(combo);
+    combo->setCurrentIndex(fLoadedEntry);
 }
 
 void TRulesPage::ui_rulesSaveBTNClick()
@@ -245,7 +284,10 @@ bool TRulesPage::SaveRules(const QString& name)
         TDialogs::MessageDlg("The \"" + name + "\" rule set could not be saved.", mtError, mbOK);
         return false;
     }
-    FillRuleSetCombo(-1, name);
+    // The clock menu lists the durations of the set as it now stands, not as it was loaded.
+    gRules->RebuildSupportedClocks();
+    FillRuleSetCombo(-1, name, fSuperUser ? RulesFolder() : UserRulesFolder());
+    fLoadedEntry = Control<QComboBox>("ui_rulesRuleSetCB")->currentIndex();
     UpdateCertification();
     return true;
 }
@@ -256,14 +298,22 @@ void TRulesPage::ui_rulesDeleteBTNClick()
         TDialogs::MessageDlg("You may not delete official Rule Sets.", mtInformation, mbOK, "Information");
         return;
     }
-    const QString name = Control<QComboBox>("ui_rulesRuleSetCB")->currentText();
+    // Only the selected entry goes, from the folder it was listed from: a typed name could
+    // otherwise reach an official file, and a name in both folders must reach the user's copy.
+    auto* combo = Control<QComboBox>("ui_rulesRuleSetCB");
+    const qint32 entry = combo->currentIndex();
+    const QString name = entry < 0 ? QString() : combo->itemText(entry);
+    if (gRules->generalRulesAreOfficial() || entry < 0 || EntryFolder(entry) != UserRulesFolder()) {
+        TDialogs::MessageDlg("You may not delete official Rule Sets.", mtInformation, mbOK, "Information");
+        return;
+    }
     if (!IsSafeFileName(name)) {
         TDialogs::MessageDlg(UnsafeFileNameMessage(name), mtError, mbOK);
         return;
     }
-    const QString official = RulesFolder() + name + ".rules";
-    QFile::remove(QFile::exists(official) ? official : UserRulesFolder() + name + ".rules");
+    QFile::remove(UserRulesFolder() + name + ".rules");
     FillRuleSetCombo(-1, QString());
+    fLoadedEntry = -1; // gRules keeps the deleted set until another is picked
     ClearRulesDirtyBit();
 }
 
@@ -301,6 +351,9 @@ void TRulesPage::NewBTNClick(TTabSetType type)
 {
     QTabBar* tabs = TabSet(type);
     const QString group = kGroupNames[type];
+    if (type == tsQuestions)
+        CloseActionTable(); // its rows are numbered for the types as they are now
+    const qint32 oldCount = tabs->count();
     {
         const QSignalBlocker quiet(tabs);
         tabs->addTab(QString());
@@ -312,8 +365,10 @@ void TRulesPage::NewBTNClick(TTabSetType type)
     Control<QPushButton>("ui_rules" + group + "NewBTN")->setEnabled(tabs->count() <= 9);
     ShowTabSetItems(type, true);
     if (type == tsQuestions) {
+        fEditor->RenumberQuestionActions(-1, oldCount, tabs->count());
         fEditor->RecreateFirstQuestionCombos(-1, -1, -1);
         fEditor->UpdateQuestionActions(uqaInvalidateIndex);
+        fEditor->RetrieveQuestionData(tabs->currentIndex()); // the new type's own actions
     }
     SetRulesDirtyBit();
 }
@@ -323,14 +378,23 @@ void TRulesPage::RemoveBTNClick(TTabSetType type)
     QTabBar* tabs = TabSet(type);
     if (tabs->currentIndex() < 0)
         return;
-    fEditor->RemoveRule(Group(type), tabs->currentIndex());
+    if (type == tsQuestions)
+        CloseActionTable(); // its rows go to their type before the types move down
+    const qint32 removed = tabs->currentIndex();
+    const qint32 oldCount = tabs->count();
+    fEditor->RemoveRule(Group(type), removed);
+    if (type == tsQuestions)
+        fEditor->RenumberQuestionActions(removed, oldCount, oldCount - 1);
     LastTab(type) = -1;
-    tabs->removeTab(tabs->currentIndex()); // the tab handler shows the type now active
+    tabs->removeTab(removed); // the tab handler shows the type now active
     if (tabs->count() == 0)
         ShowTabSetItems(type, false);
     if (type == tsQuestions) {
         fEditor->RecreateFirstQuestionCombos(-1, -1, -1);
         fEditor->UpdateQuestionActions(uqaInvalidateIndex);
+        // The shown type keeps its own actions rather than the cleared lists.
+        if (tabs->currentIndex() >= 0)
+            fEditor->RetrieveQuestionData(tabs->currentIndex());
     }
     Control<QPushButton>(QString("ui_rules") + kGroupNames[type] + "NewBTN")->setEnabled(true);
     SetRulesDirtyBit();
@@ -364,10 +428,17 @@ void TRulesPage::ui_rulesQuestionCorrectActionBtnClick(qint32 tag)
     if (fConnectedTable != RulingActionTable) {
         fConnectedTable = RulingActionTable;
         connect(RulingActionTable, &TRulingActionTable::ActionRowClosed, this, &TRulesPage::RulingActionRowClosed);
-        connect(RulingActionTable, &TRulingActionTable::RulesChanged, this, &TRulesPage::SetRulesDirtyBit);
+        connect(RulingActionTable, &TRulingActionTable::RulesChanged, this, [this] {
+            if (fActionTableType >= 0)
+                SetRulesDirtyBit();
+        });
     }
     QStringList names;
     QTabBar* tabs = TabSet(tsQuestions);
+    if (tabs->currentIndex() < 0)
+        return;
+    CloseActionTable(); // an open table goes back to its own type first
+    fActionTableType = tabs->currentIndex();
     for (int t = 0; t < tabs->count(); ++t)
         names << tabs->tabText(t);
     RulingActionTable->SetQuestionTypeNames(names); // fills the five lists and selects nothing
@@ -375,10 +446,17 @@ void TRulesPage::ui_rulesQuestionCorrectActionBtnClick(qint32 tag)
     RulingActionTable->show();
 }
 
+// The rows belong to the type the table was opened for, whichever tab is active now.
 void TRulesPage::RulingActionRowClosed(qint32 tag, qint32 row, qint32 questionPlus, qint32 actionIndex)
 {
-    if (TabSet(tsQuestions)->currentIndex() >= 0)
-        fEditor->UpdateQuestionActionTableData(tag, row, questionPlus, actionIndex);
+    if (fActionTableType >= 0 && fActionTableType < TabSet(tsQuestions)->count())
+        fEditor->UpdateActionTableRow(fActionTableType, tag, row, questionPlus, actionIndex);
+}
+
+void TRulesPage::CloseActionTable()
+{
+    if (fConnectedTable && fConnectedTable->isVisible())
+        fConnectedTable->close();
 }
 
 void TRulesPage::TestEquation(QObject* sender)

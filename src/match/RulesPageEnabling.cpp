@@ -124,6 +124,13 @@ void TRulesPage::ConnectHandlers()
 {
     auto* combo = Control<QComboBox>("ui_rulesRuleSetCB");
     connect(combo, &QComboBox::currentTextChanged, this, [this] { ui_rulesRuleSetCBChange(); });
+    // A name listed twice (official, then the operator's own) keeps its text when the other
+    // entry is picked, so only the index tells.
+    connect(combo, &QComboBox::currentIndexChanged, this, [this, combo](int entry) {
+        if (entry >= 0 && entry != fLoadedEntry && fLoadedEntry >= 0 && fLoadedEntry < combo->count() &&
+            combo->itemText(entry) == combo->itemText(fLoadedEntry))
+            ui_rulesRuleSetCBChange();
+    });
     connect(Control<QPushButton>("ui_rulesSaveBTN"), &QPushButton::clicked, this, [this] { ui_rulesSaveBTNClick(); });
     connect(Control<QPushButton>("ui_rulesDeleteBTN"), &QPushButton::clicked, this,
             [this] { ui_rulesDeleteBTNClick(); });

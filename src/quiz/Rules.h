@@ -54,6 +54,8 @@ public:
     void Load(const QString& rulesDoc);                         // never fails: what is missing reads as defaults
     bool Save(const QString& rulesDoc, bool saveCertification); // false when the file could not be written
     static bool FormatINIFile(const QString& path);             // an empty line before every later section
+    // The clock durations the set uses, from the records as they now stand (a load does this too).
+    void RebuildSupportedClocks();
 
     // --- editor binding ---
     void SetEditorBinding(TRulesEditorBinding* editor); // nullptr: no editor

@@ -318,7 +318,6 @@ void TRules::Load(const QString& rulesDoc)
 {
     fLoadingRules = true;
     ClearRules();
-    fSupportedClocks.Clear();
     const TIniFile ini(rulesDoc);
     ReadGeneralSections(ini);
     fTotalQuestionTypes = ReadTypeCount(ini, "TotalQuestionTypes", MAX_QUESTION_TYPES);
@@ -331,6 +330,7 @@ void TRules::Load(const QString& rulesDoc)
     for (qint32 n = 1; n <= fTotalAppealTypes; ++n)
         ReadAppealType(ini, n);
     BoundLoadedValues();
+    RebuildSupportedClocks();
     ShowInEditor();
     fLoadingRules = false;
 }
@@ -344,10 +344,6 @@ void TRules::ReadGeneralSections(const TIniFile& ini)
     reader.Bool("Certified", m.RulesAreCertified);
     VisitGeneral(reader, m);
     fMatchControl = m;
-    fSupportedClocks.AddClockTime(m.TimeoutsDuration);
-    fSupportedClocks.AddClockTime(m.JumpPeriodDuration);
-    if (m.IntermissionHasOne)
-        fSupportedClocks.AddClockTime(m.IntermissionDuration);
 }
 
 void TRules::ReadQuestionType(const TIniFile& ini, qint32 n)
@@ -358,9 +354,6 @@ void TRules::ReadQuestionType(const TIniFile& ini, qint32 n)
     TKeyReader reader(ini);
     reader.Section(NumberedSection("Question", n));
     VisitQuestion(reader, q);
-    if (q.prejumpTimed)
-        AddClocks(fSupportedClocks, q.prejumpTimeByValue, q.prejumpTimeToAnswer, q.prejumpTimesToAnswer);
-    AddClocks(fSupportedClocks, q.answerTimeByValue, q.timeToAnswer, q.timesToAnswer);
     SetPromptEquation(n - 1);
 }
 
@@ -386,10 +379,6 @@ void TRules::ReadAppealType(const TIniFile& ini, qint32 n)
     TKeyReader reader(ini);
     reader.Section(NumberedSection("Appeal", n));
     VisitAppeal(reader, a);
-    if (a.challengeIsTimeLimited)
-        fSupportedClocks.AddClockTime(a.timeToChallenge);
-    if (a.rebuttalIsTimeLimited)
-        fSupportedClocks.AddClockTime(a.timeToRebut);
 }
 
 // The seating counts size the match's team and seat tables, and the type indexes pick slots, so
@@ -432,6 +421,29 @@ void TRules::ShowInEditor()
     else {
         fEditor->RecreateRuleTabs(tgAppeals);
         fEditor->RetrieveAppealData(0);
+    }
+}
+
+void TRules::RebuildSupportedClocks()
+{
+    const TMatchControlRules& m = fMatchControl;
+    fSupportedClocks.Clear();
+    fSupportedClocks.AddClockTime(m.TimeoutsDuration);
+    fSupportedClocks.AddClockTime(m.JumpPeriodDuration);
+    if (m.IntermissionHasOne)
+        fSupportedClocks.AddClockTime(m.IntermissionDuration);
+    for (qint32 i = 0; i < fTotalQuestionTypes; ++i) {
+        const TQuestions& q = QuestionSlot(i);
+        if (q.prejumpTimed)
+            AddClocks(fSupportedClocks, q.prejumpTimeByValue, q.prejumpTimeToAnswer, q.prejumpTimesToAnswer);
+        AddClocks(fSupportedClocks, q.answerTimeByValue, q.timeToAnswer, q.timesToAnswer);
+    }
+    for (qint32 i = 0; i < fTotalAppealTypes; ++i) {
+        const TAppeals& a = AppealSlot(i);
+        if (a.challengeIsTimeLimited)
+            fSupportedClocks.AddClockTime(a.timeToChallenge);
+        if (a.rebuttalIsTimeLimited)
+            fSupportedClocks.AddClockTime(a.timeToRebut);
     }
 }
 

@@ -4,7 +4,7 @@
 #include <array>
 
 // The distinct clock durations, in seconds, that the loaded rule set uses, kept strictly ascending.
-// Only a load fills it; editing the rule set changes nothing here until the set is loaded again.
+// A load or a save of the rule set fills it; editing changes nothing here until the next of either.
 class TSupportedClocks
 {
 public:

@@ -345,6 +345,12 @@ void tst_VarnekMainForm::iniRoundTripsByteForByte()
 {
     fFolder->WriteFile(QStringLiteral("sounds/Quiet.theme"), "[Theme]\r\n");
     fFolder->WriteFile(QStringLiteral("sounds/Competition.theme"), "[Theme]\r\n");
+    // The page keeps the file's three teams only under a rule set that allows them.
+    QByteArray practice = fFolder->ReadFile(QStringLiteral("Rules/Practice.rules"));
+    practice.replace("MaxTeamsInMatch=2", "MaxTeamsInMatch=4");
+    practice.replace("FirstQuestion3Teams=-1", "FirstQuestion3Teams=0");
+    practice.replace("FirstQuestion4Teams=-1", "FirstQuestion4Teams=0");
+    fFolder->WriteFile(QStringLiteral("Rules/Practice.rules"), practice);
     const QByteArray file = FullIniFile();
     fFolder->WriteFile(IniName(), file);
     Open();
@@ -410,10 +416,11 @@ void tst_VarnekMainForm::valuesOutOfRangeAreKeptToTheirRange_data()
                                           << "ColorTeam2"
                                           << "16777216"
                                           << "16777215";
+    // The first rule set listed (Nazarene) allows three teams; the page follows it.
     QTest::newRow("teams") << "Single Match Configuration"
                            << "TeamsInMatch"
                            << "9"
-                           << "4";
+                           << "3";
     QTest::newRow("seated") << "Single Match Configuration"
                             << "ActiveQuizzers"
                             << "0"
