@@ -9,6 +9,7 @@
 #include "platform/PopupMessage.h"
 #include "quiz/Scoresheets.h"
 #include "seatbox/Sound.h"
+#include "tournament/MatchListDelegate.h"
 #include "tournament/UsbClass.h"
 #include <QComboBox>
 #include <QDir>
@@ -61,6 +62,9 @@ void TMainForm::CreateSchedule()
     // The match engine works the round-times buttons and asks back through ClearMatchTimes.
     c.matchTimesPanel = ui_matchTimesPanel;
     c.matchTimesGrid = ui_matchTimesGrid;
+    // The rows are written in the old list boxes' markup: drawn, not shown as text.
+    ui_tournamentMatchHeaderListBox->setItemDelegate(new TMatchListDelegate(ui_tournamentMatchHeaderListBox));
+    ui_tournamentMatchesListBox->setItemDelegate(new TMatchListDelegate(ui_tournamentMatchesListBox));
     fSchedule = std::make_unique<TSchedule>(fAppDir, c, ui_tournamentExportResultsBTN,
                                             ui_tournamentShowNextMatchReminder, ui_tournamentPlayMatchBTN);
     gSchedule = fSchedule.get();
