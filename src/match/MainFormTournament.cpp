@@ -65,6 +65,9 @@ void TMainForm::CreateSchedule()
     // The rows are written in the old list boxes' markup: drawn, not shown as text.
     ui_tournamentMatchHeaderListBox->setItemDelegate(new TMatchListDelegate(ui_tournamentMatchHeaderListBox));
     ui_tournamentMatchesListBox->setItemDelegate(new TMatchListDelegate(ui_tournamentMatchesListBox));
+    // The markup is longer than the drawn row: its width would only bring a scroll bar.
+    ui_tournamentMatchHeaderListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui_tournamentMatchesListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fSchedule = std::make_unique<TSchedule>(fAppDir, c, ui_tournamentExportResultsBTN,
                                             ui_tournamentShowNextMatchReminder, ui_tournamentPlayMatchBTN);
     gSchedule = fSchedule.get();
