@@ -1,6 +1,6 @@
 #include "commandcentre/ResultsCollection.h"
 #include "commandcentre/DriveExchangeHost.h"
-#include "commandcentre/DriveFileCopy.h"
+#include "common/DriveFileCopy.h"
 #include "common/PelloraError.h"
 #include "common/SafeName.h"
 #include "platform/Dialogs.h"

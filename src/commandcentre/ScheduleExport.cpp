@@ -1,6 +1,6 @@
 #include "commandcentre/ScheduleExport.h"
 #include "commandcentre/DriveExchangeHost.h"
-#include "commandcentre/DriveFileCopy.h"
+#include "common/DriveFileCopy.h"
 #include "common/PlainFile.h"
 #include "common/SafeName.h"
 #include "platform/Dialogs.h"

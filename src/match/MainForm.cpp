@@ -4,6 +4,7 @@
 #include "common/ProgramFolder.h"
 #include "match/CrashReport.h"
 #include "match/MatchControl.h"
+#include "match/MatchSchedule.h"
 #include "match/QuizAtAGlance.h"
 #include "match/RulesEditor.h"
 #include "match/RulesPage.h"
@@ -77,6 +78,9 @@ TMainForm::~TMainForm()
     gJumpseats = nullptr;
     fJumpseats.reset();
     fFlashDrive.reset();
+    if (gSchedule == fSchedule.get())
+        gSchedule = nullptr;
+    fSchedule.reset();
     delete gUpdateControl;
     gUpdateControl = nullptr;
     delete gMicrophone;
@@ -243,7 +247,7 @@ void TMainForm::FormCreate()
     Step(25);
     SetEngineUnarmed();
     Step(26);
-    // The tournament page's schedule object comes with the schedule player; the page waits for it.
+    CreateSchedule();
     Step(27);
     FinishStart();
     TDialogs::SetParent(this);
@@ -472,7 +476,8 @@ void TMainForm::ui_PagerMainChange()
     ui_MicrophoneImage->setVisible(scoreboard && gMicrophone && gMicrophone->CanShow());
     if (scoreboard)
         FormResize();
-    // On the other pages the schedule refreshes its room's rounds, once the schedule player exists.
+    else if (fSchedule)
+        fSchedule->ShowRoundsForRoom(); // the match states may have moved on
 }
 
 // "M" is the room server's message sign; a help request's room number stays up until answered.
@@ -499,16 +504,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Handlers whose work comes with the seat-box callbacks and the drive synchronisation
+// Handlers whose work comes with the seat-box callbacks
 
-void TMainForm::FlashDriveIN()
-{
-    Log(QStringLiteral("FlashDriveIN"));
-}
-void TMainForm::FlashDriveOUT()
-{
-    Log(QStringLiteral("FlashDriveOUT"));
-}
 void TMainForm::HandleDeviceChange(TJumpseatInterface*)
 {
     Log(QStringLiteral("HandleDeviceChange"));

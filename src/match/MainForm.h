@@ -42,6 +42,7 @@ class TPositionBar;
 class TRecorderBackend;
 class TRules;
 class TRulesPage;
+class TSchedule;
 class TScoresheet;
 class TScoresheets;
 class TSeatImages;
@@ -268,7 +269,21 @@ private:
     // ---- end of seating by drag and drop ----
 
     // ---- the tournament page and the drive exchange (MainFormTournament.cpp) ----
-    // (none yet)
+    void CreateSchedule(); // step 26: the schedule player over the tournament page, the INI's schedule
+    void StartDelayedResultsSave() override;
+    void ShowRoundsForRoom() override;
+    qint32 ScheduleMatchRows() const override;
+    bool SelectScheduleRow(qint32 row) override;
+    QString NextMatchText() const override;
+    void ClearMatchTimes() override;
+    void nv_TimerDelaySSsWriteTimer();
+    void nv_TimerFlashDriveTimer();
+    void SynchronizeWithFlashDrive();
+    void OfferDriveSchedule(const QString& schedule, QStringList& failed);
+    void CopyResultsToDrive(const QString& schedule, qint32 room, QStringList& failed);
+    void EjectFlashDrive(const QStringList& failed);
+    std::unique_ptr<TSchedule> fSchedule;
+    bool fSynchronizing = false; // the drive's question is open: another drive waits
     // ---- end of the tournament page and the drive exchange ----
 
     // ---- single-match, sound-theme and preference pages, rules page wiring (MainFormSettingsPages.cpp) ----

@@ -174,11 +174,13 @@ void TBaseSchedule::XMLComboOnChange()
         return;
     }
     const QString name = combo->currentText();
-    if (combo->currentIndex() < 0 || combo->itemText(combo->currentIndex()) != name)
+    const bool listed = combo->currentIndex() >= 0 && combo->itemText(combo->currentIndex()) == name;
+    if (!listed)
         SetDirtyBit(true); // a name being typed: nothing is read
     else
         LoadListedSchedule(name);
     UpdateListHeaders();
+    AfterScheduleListChange(listed, name);
     ShowRoundsForRoom();
 }
 
@@ -189,6 +191,7 @@ void TBaseSchedule::LoadListedSchedule(const QString& name)
     if (!QFile::exists(fileName))
         throw EPelloraError(QStringLiteral("Can't open ") + TScheduleFile::RelativeName(name));
     const TScheduleFileContent content = TScheduleFile::Read(fileName, fCurrentYear);
+    BeforeListedScheduleLoads(name);
     ClearSchedule();
     ReadIntoModel(content, fCtrl.matchTimesGrid);
     fScheduleName = name;

@@ -7,6 +7,7 @@
 #include "tournament/TourneyTeams.h"
 #include <QObject>
 #include <QString>
+#include <QTime>
 #include <QtGlobal>
 
 class QCheckBox;
@@ -117,6 +118,8 @@ public:
     // The round times of a grid (3 columns, rows 1..99 for rounds 1..99) and back.
     static TRoundTimes RoundTimesOfGrid(const QTableWidget* grid);
     static void SetGridRoundTime(QTableWidget* grid, int round, const TRoundTime& time);
+    // A time of the grid's TIME column (12-hour with AM/PM, or 24-hour); invalid when unreadable.
+    static QTime ParseGridTime(const QString& text);
 
     const TScheduleMatches& GetMatches() const { return fMatches; }
     TScheduleMatches& GetMatches() { return fMatches; }
@@ -241,6 +244,18 @@ protected:
         return QString();
     }
     void BindMatchControls();
+    // A listed schedule was read whole and is about to replace the open one.
+    virtual void BeforeListedScheduleLoads(const QString& name) { Q_UNUSED(name); }
+    // The end of a change of the schedule list, before the room's rounds are shown again; loaded
+    // tells whether a listed schedule was read.
+    virtual void AfterScheduleListChange(bool loaded, const QString& name)
+    {
+        Q_UNUSED(loaded);
+        Q_UNUSED(name);
+    }
+    // The rooms or rounds control took a new value.
+    virtual void RoomsChanged(qint32 rooms) { Q_UNUSED(rooms); }
+    virtual void RoundsChanged(qint32 rounds) { Q_UNUSED(rounds); }
     // ---- end of the schedule editor ----
 
     // ---- Participants editor ----

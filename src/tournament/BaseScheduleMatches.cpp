@@ -231,6 +231,11 @@ QString TBaseSchedule::FormattedRoundTime(int round, int totalRounds) const
     return text + CellText(grid, round, MATCHTIMES_COLUMN_TIME).left(5);
 }
 
+QTime TBaseSchedule::ParseGridTime(const QString& text)
+{
+    return ParseTime(text);
+}
+
 void TBaseSchedule::ShowRoundsForRoom()
 {
     if (fCtrl.matchHeaderListBox) {
@@ -291,6 +296,7 @@ void TBaseSchedule::RoomsSpinChange()
         SetNumberOfRoomTabs(spin->value());
         fMatches.SetRooms(spin->value());
     }
+    RoomsChanged(spin->value());
     SetDirtyBit(true);
 }
 
@@ -309,6 +315,7 @@ void TBaseSchedule::RoundsSpinChange()
     }
     fMatches.SetRounds(spin->value());
     ShowRoundsForRoom();
+    RoundsChanged(spin->value());
     SetDirtyBit(true);
 }
 

@@ -1,7 +1,7 @@
 #include "ScriptedDialogs.h"
 #include "TempProgramFolder.h"
 #include "commandcentre/DriveExchangeHost.h"
-#include "commandcentre/DriveFileCopy.h"
+#include "common/DriveFileCopy.h"
 #include "commandcentre/ResultsCollection.h"
 #include "commandcentre/ScheduleExport.h"
 #include "platform/FolderDriveProvider.h"

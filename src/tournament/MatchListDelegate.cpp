@@ -1,4 +1,4 @@
-#include "commandcentre/MatchListDelegate.h"
+#include "tournament/MatchListDelegate.h"
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -65,7 +65,8 @@ void TMatchListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         QFont font = option.font;
         font.setBold(run.bold);
         painter->setFont(font);
-        const int right = i + 1 < row.runs.size() && row.runs[i + 1].x > run.x ? row.runs[i + 1].x : option.rect.width();
+        const int right =
+            i + 1 < row.runs.size() && row.runs[i + 1].x > run.x ? row.runs[i + 1].x : option.rect.width();
         const QRect cell(option.rect.left() + run.x + 2, option.rect.top(), right - run.x - 2, option.rect.height());
         painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, run.text);
     }

@@ -1,4 +1,4 @@
-#include "commandcentre/MatchListDelegate.h"
+#include "tournament/MatchListDelegate.h"
 #include <QtTest>
 
 class tst_MatchListDelegate : public QObject

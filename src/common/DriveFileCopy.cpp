@@ -1,4 +1,4 @@
-#include "commandcentre/DriveFileCopy.h"
+#include "common/DriveFileCopy.h"
 #include "common/PlainFile.h"
 
 bool CopyFileSafely(const QString& sourceRoot, const QString& sourceName, const QString& targetRoot,

@@ -1,0 +1,404 @@
+// The match program's tournament page as the room's quizmaster uses it: the sample schedule in a
+// temporary program folder, the whole window over the fake seat box, scripted dialogs and fake
+// sound: playing the selected match, the Play button by match state, the next match of the room,
+// the next-round reminder at fixed times, the results written at match end and their export.
+#include "FakeAudioOutput.h"
+#include "FakeHid.h"
+#include "FakeRecorderBackend.h"
+#include "ScriptedDialogs.h"
+#include "TempProgramFolder.h"
+#include "match/MainForm.h"
+#include "match/MatchControl.h"
+#include "match/MatchSchedule.h"
+#include "platform/FolderDriveProvider.h"
+#include "quiz/Rules.h"
+#include "quiz/Scoresheet.h"
+#include "quiz/Scoresheets.h"
+#include "seatbox/AllSeats.h"
+#include "seatbox/JumpseatInterface.h"
+#include "tournament/ResultsReader.h"
+#include "tournament/ScheduleMatches.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QByteArray SampleSchedule()
+{
+    QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/Schedules/Sample.schedule.xml"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QStringList TeamNames()
+{
+    QStringList names;
+    for (qint32 t = 1; t <= gSS->GetTotalTeams(); ++t)
+        names << gSS->GetTeam(t).GetName();
+    return names;
+}
+
+} // namespace
+
+class tst_VarnekTournament : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void playButtonPlaysTheSelectedMatch();
+    void finishedMatchWritesTheResultsFiles();
+    void matchNamingNoTeamIsRefused_data();
+    void matchNamingNoTeamIsRefused();
+    void nothingPlaysWithoutASelectedRow();
+    void nextNoncompletedMatchOfTheRoom();
+    void reminderAtFixedTimes_data();
+    void reminderAtFixedTimes();
+    void reminderFinalRounds();
+    void exportNamesTheRoom();
+
+private:
+    void Open(const QByteArray& schedule);
+    void Select(qint32 round, qint32 room);
+    void PlayAt(qint32 round, qint32 room);
+    void Finish();                         // ends the match on the scoreboard and saves the store
+    void Start(qint32 round, qint32 room); // a match with one event, kept in the store
+    QPushButton* PlayButton() const { return fForm->ui_tournamentPlayMatchBTN; }
+
+    QTemporaryDir fRuntime;
+    std::unique_ptr<TTempProgramFolder> fFolder;
+    std::unique_ptr<TScriptedDialogs> fDialogs;
+    std::unique_ptr<TFolderDriveProvider> fDrives;
+    std::unique_ptr<TFakeAudioOutput> fAudio;
+    std::unique_ptr<TFakeRecorderBackend> fRecorder;
+    std::unique_ptr<TMainForm> fForm;
+};
+
+void tst_VarnekTournament::initTestCase()
+{
+    qputenv("XDG_RUNTIME_DIR", fRuntime.path().toUtf8());
+}
+
+void tst_VarnekTournament::init()
+{
+    fFolder = std::make_unique<TTempProgramFolder>();
+    WriteStandInSounds(*fFolder);
+    const QDir assets(QCoreApplication::applicationDirPath() + QStringLiteral("/Rules"));
+    for (const QString& name : assets.entryList({QStringLiteral("*.rules")}, QDir::Files))
+        QFile::copy(assets.filePath(name), fFolder->File(QStringLiteral("Rules/") + name));
+    QDir().mkpath(fFolder->File(QStringLiteral("Schedules")));
+    fDialogs = std::make_unique<TScriptedDialogs>();
+    fDrives = std::make_unique<TFolderDriveProvider>();
+    fAudio = std::make_unique<TFakeAudioOutput>();
+    fRecorder = std::make_unique<TFakeRecorderBackend>();
+    FakeHid::Bus().Reset();
+}
+
+void tst_VarnekTournament::cleanup()
+{
+    if (fForm)
+        fForm->findChild<QTimer*>(QStringLiteral("nv_TimerDelaySSsWrite"))->stop();
+    fForm.reset();
+    fRecorder.reset();
+    fAudio.reset();
+    fDrives.reset();
+    fDialogs.reset();
+    fFolder.reset();
+}
+
+// The settings file names no schedule of its own; the test's schedule is loaded through the list.
+void tst_VarnekTournament::Open(const QByteArray& schedule)
+{
+    fFolder->WriteFile(QStringLiteral("Schedules/Spring.schedule.xml"), schedule);
+    TMainFormSetup setup;
+    setup.hid = FakeHidFunctions();
+    setup.drives = fDrives.get();
+    setup.audio = fAudio.get();
+    setup.recorder = fRecorder.get();
+    setup.splash = false;
+    fForm = std::make_unique<TMainForm>(setup);
+    QVERIFY(gSchedule);
+    gSchedule->Load(QStringLiteral("Spring"));
+    QCOMPARE(fForm->ui_tournamentSchedule->currentText(), QStringLiteral("Spring"));
+    QCOMPARE(gSSs->GetSaveFile(), TScoresheets::StoreFileName(QStringLiteral("Spring")));
+}
+
+void tst_VarnekTournament::Select(qint32 round, qint32 room)
+{
+    fForm->ui_tournamentRoomTabSet->setCurrentIndex(room - 1);
+    fForm->ui_tournamentMatchesListBox->setCurrentRow(round - 1);
+    gSchedule->EnableMatchButtons();
+}
+
+void tst_VarnekTournament::PlayAt(qint32 round, qint32 room)
+{
+    Select(round, room);
+    PlayButton()->click();
+}
+
+void tst_VarnekTournament::Finish()
+{
+    // Every place is decided, so that no overtime follows the last question.
+    gRules->setCurrentQuestionNumber(gRules->generalMatchDurationInQuestions() + 1);
+    for (qint32 team : {1, 1, 2})
+        gSS->AddQuestionEvent(team, team, 1, gSeats->GetQuizzerID(team, 1), asAnswerWasCorrect, naNew);
+    gSS->SetNextQNumInfo(quint8(gRules->currentQuestionNumber()), 0, qnABCIsNormal);
+    gMC->UpdateScoreBoard();
+    QCOMPARE(gMC->GetMatchStatus(), msComplete);
+    QVERIFY(QMetaObject::invokeMethod(fForm->findChild<QTimer*>(QStringLiteral("nv_TimerDelaySSsWrite")), "timeout"));
+}
+
+void tst_VarnekTournament::Start(qint32 round, qint32 room)
+{
+    PlayAt(round, room);
+    gSS->AddQuestionEvent(1, 1, 1, gSeats->GetQuizzerID(1, 1), asAnswerWasCorrect, naNew);
+    QVERIFY(gSSs->TransferCurrentScoresheetToStoredEvents(round, room));
+}
+
+void tst_VarnekTournament::playButtonPlaysTheSelectedMatch()
+{
+    Open(SampleSchedule());
+    Select(1, 1);
+    QCOMPARE(PlayButton()->text(), QStringLiteral("PLAY selected match"));
+    QCOMPARE(PlayButton()->property("tag").toInt(), int(pbmPlay));
+    QVERIFY(PlayButton()->isEnabled());
+    QCOMPARE(fForm->ui_tournamentAssignTeamsGB->title(), QStringLiteral("Match full."));
+    QCOMPARE(fForm->ui_tournamentAssignTeamsListBox->count(), 0);
+
+    PlayButton()->click();
+    QVERIFY(gMC->GetTournamentMode());
+    QCOMPARE(gMC->GetTournamentRound(), 1);
+    QCOMPARE(gMC->GetTournamentRoom(), 1);
+    QCOMPARE(gMC->GetMatchStatus(), msInProgress);
+    QCOMPARE(TeamNames(), QStringList({"Lakeside Anchors", "Millbrook Millers", "Millbrook Otters"}));
+    QVERIFY(gSS->GetTeam(1).GetTotalQuizzers() > 0);
+    QCOMPARE(fForm->ui_PagerMain->currentWidget(), fForm->ui_PageScoreboard);
+
+    Select(1, 1);
+    QCOMPARE(PlayButton()->text(), QStringLiteral("Match IN PROGRESS"));
+    QVERIFY(!PlayButton()->isEnabled());
+    Select(1, 2);
+    QCOMPARE(PlayButton()->text(), QStringLiteral("PLAY selected match"));
+    QVERIFY(PlayButton()->isEnabled());
+
+    // A team taken out of a match is offered again, but not one already playing that round.
+    gSchedule->GetMatches().GetMatch(2, 1).teams = 2;
+    gSchedule->GetMatches().GetMatch(2, 1).teamID[3] = -1;
+    Select(2, 1);
+    QCOMPARE(fForm->ui_tournamentAssignTeamsListBox->count(), 1);
+    QCOMPARE(fForm->ui_tournamentAssignTeamsListBox->item(0)->text(), QStringLiteral("Cedar Hollow Sparrows"));
+    QCOMPARE(fForm->ui_tournamentAssignTeamsGB->title(), QStringLiteral("Available (1). Drag into match."));
+}
+
+// At the match's end the results go beside the schedule at once and the store 3 s later; the
+// command centre's reader takes the results back, the page shows the match complete, and the
+// Play button reviews it.
+void tst_VarnekTournament::finishedMatchWritesTheResultsFiles()
+{
+    Open(SampleSchedule());
+    PlayAt(1, 2);
+    const QString results = fFolder->File(QStringLiteral("Schedules/Spring.results.xml"));
+    QVERIFY(!QFile::exists(results));
+    Finish();
+    QVERIFY(QFile::exists(results));
+    QVERIFY(QFile::exists(fFolder->File(QStringLiteral("Schedules/Spring.results"))));
+    TScheduleMatches read;
+    TResultsReader::Read(results, read);
+    const TScheduleMatch& match = read.GetMatch(1, 2);
+    QList<qint32> ids;
+    for (int k = 1; k <= 3; ++k)
+        ids << match.teamData[k].id;
+    std::sort(ids.begin(), ids.end());
+    QCOMPARE(ids, QList<qint32>({1, 2, 3}));
+
+    Select(1, 2);
+    QCOMPARE(PlayButton()->text(), QStringLiteral("REVIEW selected match"));
+    QCOMPARE(PlayButton()->property("tag").toInt(), int(pbmReview));
+    QVERIFY(fForm->ui_tournamentMatchesListBox->item(0)->text().contains(QStringLiteral("COMPLETE")));
+    QCOMPARE(gSchedule->GetRoomOfSchedule(), 2);
+
+    // A second run of the program finds the stored match.
+    fForm.reset();
+    fForm = nullptr;
+    Open(SampleSchedule());
+    QCOMPARE(gSSs->GetMatchStatus(1, 2), msComplete);
+}
+
+void tst_VarnekTournament::matchNamingNoTeamIsRefused_data()
+{
+    QTest::addColumn<QString>("team");
+    QTest::newRow("deleted team") << "9";
+    QTest::newRow("team 0") << "0";
+}
+
+void tst_VarnekTournament::matchNamingNoTeamIsRefused()
+{
+    QFETCH(QString, team);
+    QByteArray xml = SampleSchedule();
+    xml.replace("room=\"1\" team1=\"4\"", "room=\"1\" team1=\"" + team.toLatin1() + "\"");
+    Open(xml);
+    fDialogs->Clear();
+    PlayAt(1, 1);
+    QCOMPARE(fDialogs->Requests().size(), 1);
+    QVERIFY(fDialogs->Requests()[0].text.contains(QStringLiteral("names a team that is not in the tournament")));
+    QVERIFY(!gMC->GetTournamentMode());
+}
+
+void tst_VarnekTournament::nothingPlaysWithoutASelectedRow()
+{
+    Open(SampleSchedule());
+    fForm->ui_tournamentMatchesListBox->setCurrentRow(-1);
+    gSchedule->EnableMatchButtons();
+    QVERIFY(!PlayButton()->isEnabled());
+    gSchedule->PlayMatchClick();
+    QVERIFY(!gMC->GetTournamentMode());
+    QCOMPARE(fForm->ui_tournamentAssignTeamsListBox->count(), 0);
+}
+
+// Room 1 has two complete matches, room 2 two started ones: room 1 wins the tie and plays its
+// first round not complete; round 3 of room 1 holds no match and is passed over.
+void tst_VarnekTournament::nextNoncompletedMatchOfTheRoom()
+{
+    QByteArray xml = SampleSchedule();
+    xml.replace("<match id=\"301\" room=\"1\" team1=\"6\" team2=\"3\" team3=\"4\"/>", "");
+    Open(xml);
+    gSchedule->PlayNextNoncompletedMatch();
+    QVERIFY(!gMC->GetTournamentMode());
+    QCOMPARE(gMC->GetMatchStatus(), msNotStarted);
+    QCOMPARE(gSchedule->GetRoomOfSchedule(), 0);
+
+    Start(1, 2);
+    Start(2, 2);
+    for (qint32 round : {1, 2}) {
+        PlayAt(round, 1);
+        Finish();
+    }
+    QCOMPARE(gSchedule->GetRoomOfSchedule(), 1);
+    // The room's next match after round 2, as the ARM button asks for it, is round 4.
+    QVERIFY(gSchedule->SelectPlayableRow(2));
+    QCOMPARE(fForm->ui_tournamentMatchesListBox->currentRow(), 3);
+    fForm->ui_tournamentMatchesListBox->setCurrentRow(0);
+    gSchedule->PlayNextNoncompletedMatch();
+    QCOMPARE(gMC->GetTournamentRoom(), 1);
+    QCOMPARE(gMC->GetTournamentRound(), 4);
+    QCOMPARE(fForm->ui_tournamentRoomTabSet->currentIndex(), 0);
+    QCOMPARE(fForm->ui_tournamentMatchesListBox->currentRow(), 3);
+    QCOMPARE(TeamNames(), QStringList({"Cedar Hollow Owls", "Millbrook Otters", "Cedar Hollow Sparrows"}));
+}
+
+void tst_VarnekTournament::reminderAtFixedTimes_data()
+{
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<QString>("now");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("blinks");
+    QTest::newRow("before the round") << false << "08:59:30"
+                                      << "Round starts in 00:30" << false;
+    QTest::newRow("hours ahead") << false << "06:58:00"
+                                 << "Round starts in 02:02:00" << false;
+    QTest::newRow("round late") << false << "09:10:00"
+                                << "Running behind (10:00)" << true;
+    QTest::newRow("next round ahead") << true << "09:10:00"
+                                      << "Next round in 20:00" << false;
+    QTest::newRow("next round late") << true << "09:35:00"
+                                     << "Running behind (05:00)" << true;
+}
+
+void tst_VarnekTournament::reminderAtFixedTimes()
+{
+    QFETCH(bool, started);
+    QFETCH(QString, now);
+    QFETCH(QString, text);
+    QFETCH(bool, blinks);
+    Open(SampleSchedule());
+    gSchedule->SetClock([now] { return QTime::fromString(now, QStringLiteral("hh:mm:ss")); });
+    Select(1, 1);
+    if (started)
+        Start(1, 1);
+    auto* label = fForm->findChild<QLabel*>(QStringLiteral("ui_ClockNextMatch"));
+    QVERIFY(label);
+    const QColor grey(0x80, 0x80, 0x80);
+    const QColor red(255, 0, 0);
+    // One call a second: a late text turns red and grey by turns, any other stays grey.
+    QList<QColor> colors;
+    for (int second = 0; second < 4; ++second) {
+        QCOMPARE(gSchedule->GetNextMatchStr(label), text);
+        colors << label->palette().color(QPalette::WindowText);
+    }
+    QVERIFY(!label->isHidden());
+    if (blinks) {
+        QCOMPARE(colors.mid(1), colors[1] == red ? QList<QColor>({red, grey, red}) : QList<QColor>({grey, red, grey}));
+    } else {
+        QCOMPARE(colors, QList<QColor>({grey, grey, grey, grey}));
+    }
+
+    fForm->ui_tournamentShowNextMatchReminder->setChecked(false);
+    gSchedule->GetNextMatchStr(label);
+    QVERIFY(label->isHidden());
+}
+
+void tst_VarnekTournament::reminderFinalRounds()
+{
+    Open(SampleSchedule());
+    auto* label = fForm->findChild<QLabel*>(QStringLiteral("ui_ClockNextMatch"));
+    QTableWidget* grid = fForm->ui_matchTimesGrid;
+    PlayAt(2, 1);
+    grid->item(3, MATCHTIMES_COLUMN_DATE)->setText(QStringLiteral("05/03/2026"));
+    QCOMPARE(gSchedule->GetNextMatchStr(label), QStringLiteral("Final round of day"));
+    PlayAt(4, 1);
+    QCOMPARE(gSchedule->GetNextMatchStr(label), QStringLiteral("Final round")); // round 5's time was filled in
+    QVERIFY(!label->isHidden());
+    grid->item(5, MATCHTIMES_COLUMN_TIME)->setText(QString());
+    gSchedule->GetNextMatchStr(label);
+    QVERIFY(label->isHidden());
+}
+
+// The file name proposed carries the room with the most complete matches; files that do not
+// exist are not copied, and the shutter sounds either way.
+void tst_VarnekTournament::exportNamesTheRoom()
+{
+    QByteArray xml = SampleSchedule();
+    xml.replace("room=\"2\"", "room=\"3\"").replace("rooms=\"2\"", "rooms=\"3\"");
+    Open(xml);
+    const QString target = fFolder->File(QStringLiteral("out/room"));
+    QDir().mkpath(fFolder->File(QStringLiteral("out")));
+    fAudio->Clear();
+    fDialogs->Clear();
+    fDialogs->Answer(mrOk, target);
+    fForm->ui_tournamentExportResultsBTN->click();
+    QCOMPARE(fDialogs->Requests().size(), 1);
+    QCOMPARE(fDialogs->Requests()[0].caption, QStringLiteral("Export Results"));
+    QCOMPARE(fDialogs->Requests()[0].text, QStringLiteral("Spring-000"));
+    // The store was made empty as the schedule was taken; no results file exists yet.
+    QCOMPARE(QDir(fFolder->File(QStringLiteral("out"))).entryList(QDir::Files), QStringList({"room.results"}));
+    QCOMPARE(fAudio->Played().size(), 1);
+    QCOMPARE(fAudio->Played()[0], StandInSound(QStringLiteral("shutter.wav")));
+
+    PlayAt(1, 3);
+    Finish();
+    fDialogs->Clear();
+    fDialogs->Answer(mrOk, target);
+    fForm->ui_tournamentExportResultsBTN->click();
+    QCOMPARE(fDialogs->Requests()[0].text, QStringLiteral("Spring-003"));
+    QCOMPARE(fFolder->ReadFile(QStringLiteral("out/room.results")),
+             fFolder->ReadFile(QStringLiteral("Schedules/Spring.results")));
+    QCOMPARE(fFolder->ReadFile(QStringLiteral("out/room.results.xml")),
+             fFolder->ReadFile(QStringLiteral("Schedules/Spring.results.xml")));
+}
+
+QTEST_MAIN(tst_VarnekTournament)
+#include "tst_VarnekTournament.moc"
