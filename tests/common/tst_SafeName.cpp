@@ -27,6 +27,9 @@ void tst_SafeName::names_data()
     QTest::newRow("newline") << "a\nb" << false;
     QTest::newRow("nul") << QString(QChar(0)) + "x" << false;
     QTest::newRow("delete") << QString("a") + QChar(0x7F) << false;
+    QTest::newRow("first C1 control") << QString("a") + QChar(0x80) << false;
+    QTest::newRow("last C1 control") << QChar(0x9F) + QString("b") << false;
+    QTest::newRow("no-break space") << QString("a") + QChar(0xA0) + "b" << true;
 }
 
 void tst_SafeName::names()
