@@ -74,4 +74,14 @@ QByteArray Encode1252OrUtf8(const QString& text)
     return Fits1252(text) ? Encode1252(text) : text.toUtf8();
 }
 
+QByteArray EncodeReadingBack(const QString& text)
+{
+    if (Fits1252(text)) {
+        const QByteArray bytes = Encode1252(text);
+        if (DecodeUtf8Or1252(bytes) == text)
+            return bytes;
+    }
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
 } // namespace AnsiText
