@@ -81,7 +81,10 @@ QByteArray EncodeReadingBack(const QString& text)
         if (DecodeUtf8Or1252(bytes) == text)
             return bytes;
     }
-    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    // The reader drops the mark, and QString::fromUtf8 drops one more: a text that itself begins
+    // with a mark keeps it behind two.
+    const QByteArray mark("\xEF\xBB\xBF");
+    return (text.startsWith(QChar(0xFEFF)) ? mark + mark : mark) + text.toUtf8();
 }
 
 } // namespace AnsiText

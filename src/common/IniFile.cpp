@@ -32,9 +32,11 @@ bool TIniFile::LoadFromBytes(const QByteArray& bytes)
             fSections.push_back({QString(), {}});
             current = &fSections.back();
         }
+        // A blank before the '=' is no key: written back as "=value" it would not read as one.
         const int eq = line.indexOf(QLatin1Char('='));
-        if (eq > 0 && !trimmed.startsWith(QLatin1Char(';')))
-            current->lines.push_back({line.left(eq).trimmed(), line.mid(eq + 1), true});
+        const QString key = eq > 0 ? line.left(eq).trimmed() : QString();
+        if (!key.isEmpty() && !trimmed.startsWith(QLatin1Char(';')))
+            current->lines.push_back({key, line.mid(eq + 1), true});
         else
             current->lines.push_back({QString(), line, false});
     }

@@ -15,6 +15,8 @@ private slots:
     void encodingFollowsContent();
     void writtenTextReadsBack_data();
     void writtenTextReadsBack();
+    void byteOrderMarkInTextSurvives();
+    void blankKeyIsNoKey();
     void eraseAndDelete();
     void updateFileKeepsOldFileOnFailure();
 
@@ -157,6 +159,25 @@ void tst_IniFile::writtenTextReadsBack()
     back.LoadFromBytes(written);
     QCOMPARE(back.ToBytes(), written);
     QCOMPARE(back.ReadSectionValues("S"), ini.ReadSectionValues("S"));
+}
+
+// A file that starts with three marks holds one in its text (the reader drops two).
+void tst_IniFile::byteOrderMarkInTextSurvives()
+{
+    TIniFile marked;
+    marked.LoadFromBytes("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF; note\r\n");
+    TIniFile again;
+    again.LoadFromBytes(marked.ToBytes());
+    QCOMPARE(again.ToBytes(), marked.ToBytes());
+    QCOMPARE(again.ToBytes(), QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF; note\r\n"));
+}
+
+void tst_IniFile::blankKeyIsNoKey()
+{
+    TIniFile ini;
+    ini.LoadFromBytes("[S]\r\n\t =v\r\nk=1\r\n");
+    QCOMPARE(ini.ReadSection("S"), QStringList{"k"});
+    QCOMPARE(ini.ToBytes(), QByteArray("[S]\r\n\t =v\r\nk=1\r\n"));
 }
 
 void tst_IniFile::eraseAndDelete()
