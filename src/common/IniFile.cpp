@@ -18,7 +18,10 @@ bool TIniFile::LoadFromBytes(const QByteArray& bytes)
     QStringList lines = text.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
-    TSection* current = nullptr;
+    // The leading section holds the lines before the first header, even none: a "[]" header at
+    // the top is then a section of its own and is written back as one.
+    fSections.push_back({QString(), {}});
+    TSection* current = &fSections.back();
     for (QString line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
@@ -27,10 +30,6 @@ bool TIniFile::LoadFromBytes(const QByteArray& bytes)
             fSections.push_back({trimmed.mid(1, trimmed.size() - 2), {}});
             current = &fSections.back();
             continue;
-        }
-        if (!current) {
-            fSections.push_back({QString(), {}});
-            current = &fSections.back();
         }
         // A blank before the '=' is no key: written back as "=value" it would not read as one.
         const int eq = line.indexOf(QLatin1Char('='));

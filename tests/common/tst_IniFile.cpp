@@ -17,6 +17,7 @@ private slots:
     void writtenTextReadsBack();
     void byteOrderMarkInTextSurvives();
     void blankKeyIsNoKey();
+    void emptySectionNameAtTheTopIsKept();
     void eraseAndDelete();
     void updateFileKeepsOldFileOnFailure();
 
@@ -178,6 +179,14 @@ void tst_IniFile::blankKeyIsNoKey()
     ini.LoadFromBytes("[S]\r\n\t =v\r\nk=1\r\n");
     QCOMPARE(ini.ReadSection("S"), QStringList{"k"});
     QCOMPARE(ini.ToBytes(), QByteArray("[S]\r\n\t =v\r\nk=1\r\n"));
+}
+
+void tst_IniFile::emptySectionNameAtTheTopIsKept()
+{
+    TIniFile ini;
+    ini.LoadFromBytes("[]\r\nk=v\r\n[S]\r\n");
+    QCOMPARE(ini.ReadSections(), QStringList({"", "S"}));
+    QCOMPARE(ini.ToBytes(), QByteArray("[]\r\nk=v\r\n[S]\r\n"));
 }
 
 void tst_IniFile::eraseAndDelete()
