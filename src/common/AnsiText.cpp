@@ -74,4 +74,17 @@ QByteArray Encode1252OrUtf8(const QString& text)
     return Fits1252(text) ? Encode1252(text) : text.toUtf8();
 }
 
+QByteArray EncodeReadingBack(const QString& text)
+{
+    if (Fits1252(text)) {
+        const QByteArray bytes = Encode1252(text);
+        if (DecodeUtf8Or1252(bytes) == text)
+            return bytes;
+    }
+    // The reader drops the mark, and QString::fromUtf8 drops one more: a text that itself begins
+    // with a mark keeps it behind two.
+    const QByteArray mark("\xEF\xBB\xBF");
+    return (text.startsWith(QChar(0xFEFF)) ? mark + mark : mark) + text.toUtf8();
+}
+
 } // namespace AnsiText

@@ -12,4 +12,8 @@ bool IsValidUtf8(const QByteArray& bytes);
 QString DecodeUtf8Or1252(const QByteArray& bytes);
 // Windows-1252 when every character fits, else UTF-8.
 QByteArray Encode1252OrUtf8(const QString& text);
+// Bytes that DecodeUtf8Or1252 reads back as the same text: Windows-1252 when every character fits
+// and those bytes do not also read as other UTF-8 text, else UTF-8 with a byte-order mark (two
+// when the text itself begins with one).
+QByteArray EncodeReadingBack(const QString& text);
 } // namespace AnsiText

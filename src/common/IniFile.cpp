@@ -18,7 +18,10 @@ bool TIniFile::LoadFromBytes(const QByteArray& bytes)
     QStringList lines = text.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
-    TSection* current = nullptr;
+    // The leading section holds the lines before the first header, even none: a "[]" header at
+    // the top is then a section of its own and is written back as one.
+    fSections.push_back({QString(), {}});
+    TSection* current = &fSections.back();
     for (QString line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
@@ -28,13 +31,11 @@ bool TIniFile::LoadFromBytes(const QByteArray& bytes)
             current = &fSections.back();
             continue;
         }
-        if (!current) {
-            fSections.push_back({QString(), {}});
-            current = &fSections.back();
-        }
+        // A blank before the '=' is no key: written back as "=value" it would not read as one.
         const int eq = line.indexOf(QLatin1Char('='));
-        if (eq > 0 && !trimmed.startsWith(QLatin1Char(';')))
-            current->lines.push_back({line.left(eq).trimmed(), line.mid(eq + 1), true});
+        const QString key = eq > 0 ? line.left(eq).trimmed() : QString();
+        if (!key.isEmpty() && !trimmed.startsWith(QLatin1Char(';')))
+            current->lines.push_back({key, line.mid(eq + 1), true});
         else
             current->lines.push_back({QString(), line, false});
     }
@@ -50,7 +51,7 @@ QByteArray TIniFile::ToBytes() const
         for (const TLine& l : s.lines)
             text += (l.isKey ? l.key + QLatin1Char('=') + l.value : l.value) + QLatin1String("\r\n");
     }
-    return AnsiText::Encode1252OrUtf8(text);
+    return AnsiText::EncodeReadingBack(text);
 }
 
 bool TIniFile::UpdateFile() const
@@ -86,33 +87,60 @@ QString TIniFile::ReadString(const QString& section, const QString& ident, const
     return l ? l->value : defaultValue;
 }
 
+namespace {
+int DigitValue(char16_t c, int base)
+{
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (base == 16 && c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (base == 16 && c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    return -1;
+}
+
+// Digits of the base and nothing else: no second sign, prefix or blank among them. A run longer
+// than any 32-bit value stops early, so the sum never overflows.
+bool ParseDigits(QStringView digits, int base, quint64& magnitude)
+{
+    if (digits.isEmpty())
+        return false;
+    magnitude = 0;
+    for (QChar c : digits) {
+        const int d = DigitValue(c.unicode(), base);
+        if (d < 0)
+            return false;
+        magnitude = magnitude * quint64(base) + quint64(d);
+        if (magnitude > 0xFFFFFFFFULL)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 bool TIniFile::ParseInteger(const QString& text, qint32& value)
 {
-    QString t = text.trimmed();
+    QStringView t = QStringView(text).trimmed();
     bool negative = false;
     if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) {
         negative = t.startsWith(QLatin1Char('-'));
-        t.remove(0, 1);
+        t = t.mid(1);
     }
     int base = 10;
     if (t.startsWith(QLatin1Char('$'))) {
-        t.remove(0, 1);
+        t = t.mid(1);
         base = 16;
     } else if (t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
-        t.remove(0, 2);
+        t = t.mid(2);
         base = 16;
     }
-    if (t.isEmpty())
+    quint64 magnitude = 0;
+    if (!ParseDigits(t, base, magnitude))
         return false;
-    bool ok = false;
-    const qint64 v = t.toLongLong(&ok, base);
-    if (!ok)
-        return false;
-    const qint64 signedValue = negative ? -v : v;
+    const qint64 signedValue = negative ? -qint64(magnitude) : qint64(magnitude);
     if (base == 10 && (signedValue < INT32_MIN || signedValue > INT32_MAX))
         return false;
-    if (base == 16 && v > 0xFFFFFFFFLL)
-        return false;
+    // Hex is the 32-bit pattern: "$FFFFFFFF" is -1, as the family's colour values expect.
     value = static_cast<qint32>(base == 16 ? static_cast<quint32>(signedValue) : signedValue);
     return true;
 }

@@ -9,6 +9,7 @@
 #include "platform/WebUpdateCopy.h"
 #include "seatbox/GetUpdate.h"
 #include "seatbox/JumpseatInterface.h"
+#include "seatbox/UpdateHistory.h"
 #include "seatbox/UpdateHistoryDelegate.h"
 #include <QDir>
 #include <QFile>
@@ -19,81 +20,12 @@
 #include <QSaveFile>
 #include <QTabWidget>
 #include <QTimer>
-#include <QXmlStreamReader>
-#include <vector>
 
 TUpdateControl* gUpdateControl = nullptr;
 
 namespace {
 const QString kHistoryFile = QStringLiteral("updates.xml");
 const QString kDownloadFile = QStringLiteral("updates.tmp");
-
-// The history file as a small tree; only what the history needs of each element is kept.
-struct THistoryNode
-{
-    QString name;
-    QXmlStreamAttributes attributes;
-    QString text; // all text inside the element, its children's included
-    std::vector<THistoryNode> children;
-};
-
-// Reads the document element. Built without recursion, so that deep nesting cannot exhaust the stack.
-bool ReadHistoryTree(QIODevice& file, THistoryNode& root)
-{
-    QXmlStreamReader reader(&file);
-    std::vector<THistoryNode*> open;
-    bool haveRoot = false;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement()) {
-            THistoryNode* node = &root;
-            if (!open.empty()) {
-                open.back()->children.emplace_back();
-                node = &open.back()->children.back();
-            } else if (haveRoot) {
-                return false;
-            }
-            haveRoot = true;
-            node->name = reader.name().toString();
-            node->attributes = reader.attributes();
-            open.push_back(node);
-        } else if (reader.isCharacters() && !open.empty()) {
-            open.back()->text += reader.text();
-        } else if (reader.isEndElement() && !open.empty()) {
-            const QString text = open.back()->text;
-            open.pop_back();
-            if (!open.empty())
-                open.back()->text += text;
-        }
-    }
-    return haveRoot && !reader.hasError();
-}
-
-// The first child named name, and every sibling after it.
-std::vector<const THistoryNode*> FromFirstNamed(const THistoryNode& parent, const QString& name)
-{
-    std::vector<const THistoryNode*> run;
-    for (const THistoryNode& child : parent.children)
-        if (!run.empty() || child.name == name)
-            run.push_back(&child);
-    return run;
-}
-
-quint16 NumberAttribute(const THistoryNode& node, const char* name)
-{
-    return node.attributes.value(QLatin1String(name)).toUShort();
-}
-
-QString TextAttribute(const THistoryNode& node, const char* name)
-{
-    return node.attributes.value(QLatin1String(name)).toString();
-}
-
-TVersion VersionOf(const THistoryNode& node)
-{
-    return TVersion{NumberAttribute(node, "major"), NumberAttribute(node, "minor"), NumberAttribute(node, "release"),
-                    NumberAttribute(node, "build")};
-}
 
 // Replaces target with source through a temporary file, so the old history stays whole on failure.
 // Both in the program folder, where neither is followed if it is a link planted there.
@@ -102,15 +34,6 @@ bool CopyOver(const QString& folder, const QString& source, const QString& targe
     QByteArray bytes;
     return ReadPlainFile(folder, source, TWebUpdateCopy::DEFAULT_SIZE_LIMIT, bytes) == prOk &&
            WritePlainFile(folder, target, bytes);
-}
-
-bool HistoryIsValid(const QString& fileName)
-{
-    try {
-        return ValidateXML(fileName).isEmpty();
-    } catch (const EPelloraError&) {
-        return false; // there but unreadable
-    }
 }
 } // namespace
 
@@ -223,7 +146,7 @@ void TUpdateControl::AcceptDownloadedHistory()
 {
     const QString download = fInstallDir + kDownloadFile;
     // A corrupt download stays where it is and the previous history is used.
-    if (!QFile::exists(download) || !HistoryIsValid(download))
+    if (!QFile::exists(download) || !TUpdateHistory().LoadFromFile(download))
         return;
     if (CopyOver(fInstallDir, kDownloadFile, kHistoryFile))
         QFile::remove(download);
@@ -234,11 +157,11 @@ void TUpdateControl::LoadUpdateHistory()
     ClearHistoryElements();
     const QString fileName = fInstallDir + kHistoryFile;
     if (QFile::exists(fileName)) {
-        QFile file(fileName);
-        if (!HistoryIsValid(fileName) || !file.open(QIODevice::ReadOnly) || !RetrieveDetails(file)) {
-            ClearHistoryElements();
+        TUpdateHistory history;
+        if (!history.LoadFromFile(fileName)) {
             TDialogs::ShowMessage(QStringLiteral("Warning: Update History file is corrupt."));
         } else {
+            RetrieveDetails(history);
             UpdateDisplayElements();
         }
     }
@@ -256,32 +179,22 @@ TUpdateTypes TUpdateControl::GroupOfUnit(const QString& name)
     return utInterface; // "interface", and any name not known here
 }
 
-bool TUpdateControl::RetrieveDetails(QIODevice& file)
+void TUpdateControl::RetrieveDetails(const TUpdateHistory& history)
 {
-    THistoryNode root;
-    if (!ReadHistoryTree(file, root))
-        return false;
-    for (const THistoryNode* unit : FromFirstNamed(root, QStringLiteral("unit"))) {
-        const TUpdateTypes type = GroupOfUnit(TextAttribute(*unit, "name"));
+    for (const THistoryUnit& unit : history.Units()) {
+        const TUpdateTypes type = GroupOfUnit(unit.name);
         TUpdateListGroup& group = fUpdateListGroup[type];
-        bool first = true;
-        for (const THistoryNode* version : FromFirstNamed(*unit, QStringLiteral("version"))) {
+        for (const THistoryVersion& version : unit.versions) {
             if (group.Count() > 0)
                 group.AddSpacer();
-            group.AddVersion(VersionOf(*version), TextAttribute(*version, "date"));
-            if (first)
-                VersionsFor(type).available = VersionOf(*version);
-            first = false;
-            for (const THistoryNode& item : version->children) {
-                QStringList paragraphs;
-                for (const THistoryNode& child : item.children)
-                    paragraphs << child.text;
-                group.AddItem(TextAttribute(item, "type"), TextAttribute(item, "shortdesc"), paragraphs);
-            }
+            group.AddVersion(version.version, version.date);
+            if (&version == &unit.versions.front())
+                VersionsFor(type).available = version.version;
+            for (const THistoryItem& item : version.items)
+                group.AddItem(item.type, item.shortDesc, item.paragraphs);
         }
         group.SelectFirstItem();
     }
-    return true;
 }
 
 void TUpdateControl::ClearDisplayElements()

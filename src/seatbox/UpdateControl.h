@@ -7,7 +7,6 @@
 #include <array>
 
 class QGroupBox;
-class QIODevice;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -15,6 +14,7 @@ class QTabWidget;
 class QTimer;
 class QWidget;
 class TJumpseatInterface;
+class TUpdateHistory;
 class TWebUpdate;
 class TWebUpdateCopy;
 
@@ -80,7 +80,7 @@ private:
     TVersions& VersionsFor(TUpdateTypes type);
     void LinkControls();
     void AcceptDownloadedHistory();
-    bool RetrieveDetails(QIODevice& file);
+    void RetrieveDetails(const TUpdateHistory& history);
     void ShowEquipment(TUpdateTypes type, const QString& caption);
     void ShowNoEquipment();
     static TUpdateTypes GroupOfUnit(const QString& name);

@@ -13,6 +13,11 @@ private slots:
     void integers();
     void writesAddSectionsAndKeysInOrder();
     void encodingFollowsContent();
+    void writtenTextReadsBack_data();
+    void writtenTextReadsBack();
+    void byteOrderMarkInTextSurvives();
+    void blankKeyIsNoKey();
+    void emptySectionNameAtTheTopIsKept();
     void eraseAndDelete();
     void updateFileKeepsOldFileOnFailure();
 
@@ -79,6 +84,17 @@ void tst_IniFile::integers_data()
     QTest::newRow("fraction") << "1.5" << 99;
     QTest::newRow("empty") << "" << 99;
     QTest::newRow("too large") << "3000000000" << 99;
+    QTest::newRow("smallest") << "-2147483648" << INT32_MIN;
+    QTest::newRow("negative hex") << "-$10" << -16;
+    QTest::newRow("long digit run") << "000000000000000000000000000007" << 7;
+    QTest::newRow("smallest 64-bit negated") << "--9223372036854775808" << 99;
+    QTest::newRow("two minus signs") << "--5" << 99;
+    QTest::newRow("plus minus") << "+-5" << 99;
+    QTest::newRow("dollar minus") << "$-1" << 99;
+    QTest::newRow("0x minus") << "0x-1" << 99;
+    QTest::newRow("blank after sign") << "- 5" << 99;
+    QTest::newRow("two hex prefixes") << "$0x5" << 99;
+    QTest::newRow("hex past 32 bits") << "$1FFFFFFFF" << 99;
 }
 
 void tst_IniFile::integers()
@@ -112,10 +128,65 @@ void tst_IniFile::encodingFollowsContent()
     QCOMPARE(utf8.ToBytes(), QByteArray("[S]\r\nName=Caf\xe9\r\n")); // fits Windows-1252, so written so
     TIniFile wide;
     wide.WriteString("S", "Name", QString::fromUtf8("Łódź"));
-    QCOMPARE(wide.ToBytes(), QByteArray("[S]\r\nName=") + QString::fromUtf8("Łódź").toUtf8() + "\r\n");
+    QCOMPARE(wide.ToBytes(), QByteArray("\xEF\xBB\xBF[S]\r\nName=") + QString::fromUtf8("Łódź").toUtf8() + "\r\n");
     TIniFile lf;
     lf.LoadFromBytes("[S]\nA=1\nB=2");
     QCOMPARE(lf.ToBytes(), QByteArray("[S]\r\nA=1\r\nB=2\r\n"));
+}
+
+// Texts whose Windows-1252 bytes would read back as other text are written as UTF-8 with a
+// byte-order mark instead: what is written reads back the same.
+void tst_IniFile::writtenTextReadsBack_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("1252 bytes that are UTF-8") << QString::fromUtf8("[S]\r\nK=Caf\u00C3\u00A9\r\n")
+                                               << QByteArray("\xEF\xBB\xBF[S]\r\nK=Caf\xC3\x83\xC2\xA9\r\n");
+    QTest::newRow("1252 letters like a byte-order mark")
+        << QString::fromUtf8("\u00EF\u00BB\u00BF\u00E9\r\n")
+        << QByteArray("\xEF\xBB\xBF\xC3\xAF\xC2\xBB\xC2\xBF\xC3\xA9\r\n");
+    QTest::newRow("plain letters stay 1252")
+        << QString::fromUtf8("[S]\r\nK=Caf\u00E9\r\n") << QByteArray("[S]\r\nK=Caf\xE9\r\n");
+}
+
+void tst_IniFile::writtenTextReadsBack()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, written);
+    TIniFile ini;
+    ini.LoadFromBytes(text.toUtf8());
+    QCOMPARE(ini.ToBytes(), written);
+    TIniFile back;
+    back.LoadFromBytes(written);
+    QCOMPARE(back.ToBytes(), written);
+    QCOMPARE(back.ReadSectionValues("S"), ini.ReadSectionValues("S"));
+}
+
+// A file that starts with three marks holds one in its text (the reader drops two).
+void tst_IniFile::byteOrderMarkInTextSurvives()
+{
+    TIniFile marked;
+    marked.LoadFromBytes("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF; note\r\n");
+    TIniFile again;
+    again.LoadFromBytes(marked.ToBytes());
+    QCOMPARE(again.ToBytes(), marked.ToBytes());
+    QCOMPARE(again.ToBytes(), QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF; note\r\n"));
+}
+
+void tst_IniFile::blankKeyIsNoKey()
+{
+    TIniFile ini;
+    ini.LoadFromBytes("[S]\r\n\t =v\r\nk=1\r\n");
+    QCOMPARE(ini.ReadSection("S"), QStringList{"k"});
+    QCOMPARE(ini.ToBytes(), QByteArray("[S]\r\n\t =v\r\nk=1\r\n"));
+}
+
+void tst_IniFile::emptySectionNameAtTheTopIsKept()
+{
+    TIniFile ini;
+    ini.LoadFromBytes("[]\r\nk=v\r\n[S]\r\n");
+    QCOMPARE(ini.ReadSections(), QStringList({"", "S"}));
+    QCOMPARE(ini.ToBytes(), QByteArray("[]\r\nk=v\r\n[S]\r\n"));
 }
 
 void tst_IniFile::eraseAndDelete()

@@ -30,6 +30,9 @@ void tst_SafeName::names_data()
     QTest::newRow("star") << "*" << false;
     QTest::newRow("question mark") << "Spr?ng" << false;
     QTest::newRow("brackets are a name's own") << "[Youth] finals" << true;
+    QTest::newRow("first C1 control") << QString("a") + QChar(0x80) << false;
+    QTest::newRow("last C1 control") << QChar(0x9F) + QString("b") << false;
+    QTest::newRow("no-break space") << QString("a") + QChar(0xA0) + "b" << true;
 }
 
 void tst_SafeName::names()

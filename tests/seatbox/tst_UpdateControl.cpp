@@ -121,6 +121,8 @@ private slots:
     void noBoxShowsEquipmentNotAvailable();
     void corruptDownloadStaysAndOldHistoryIsShown();
     void corruptHistoryGivesTheWarning();
+    void hostileHistoryIsRefused_data();
+    void hostileHistoryIsRefused();
     void downloadAfterTheTimerIsIgnored();
     void noServerAddressShowsTheHistoryOnDisk();
     void boxUpdateAsksBeforeRebooting_data();
@@ -412,6 +414,41 @@ void tst_UpdateControl::corruptHistoryGivesTheWarning()
         QCOMPARE(fPage->controls.historyLists[type]->count(), 0);
         QCOMPARE(control->Group(type).Count(), 0);
     }
+}
+
+void tst_UpdateControl::hostileHistoryIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("history");
+    // Every level used to hold the text of all levels below it, and was freed by recursion.
+    const int levels = 50000;
+    QTest::newRow("nested 50000 deep") << QByteArray("<history><unit name=\"varnek\"><version><item>") +
+                                              QByteArray("<p>").repeated(levels) + "x" +
+                                              QByteArray("</p>").repeated(levels) +
+                                              "</item></version></unit></history>";
+    QTest::newRow("larger than any history") << kHistory + QByteArray(4 * 1024 * 1024, ' ');
+}
+
+// A hostile download never replaces the history; the same file on disk gives the warning.
+void tst_UpdateControl::hostileHistoryIsRefused()
+{
+    QFETCH(QByteArray, history);
+    fFolder->WriteFile("updates.xml", kOldHistory);
+    fServer->Serve("/updates/updates.xml", history);
+    QSignalSpy copied(&fPage->copy, &TWebUpdateCopy::CopyDone);
+    auto control = fPage->Create(WriteExe("2.1.0.5"), fJumpseats.get());
+    QVERIFY(copied.wait(5000));
+    QCOMPARE(fFolder->ReadFile("updates.xml"), kOldHistory);
+    QCOMPARE(fPage->Lines(utVarnek), QStringList({"Version 2.0.9 (released old)", "NEW\tOld line"}));
+    QVERIFY(fDialogs->Requests().isEmpty());
+
+    control.reset();
+    fFolder->WriteFile("updates.xml", history);
+    fPage->web.SetServerAddress(QString());
+    control = fPage->Create(WriteExe("2.1.0.5"), fJumpseats.get());
+    control->OnTimerWebCopy();
+    QCOMPARE(fDialogs->Texts(), QStringList{"Warning: Update History file is corrupt."});
+    for (TUpdateTypes type : {utVarnek, utConsole, utConsoleFM, utInterface})
+        QCOMPARE(control->Group(type).Count(), 0);
 }
 
 void tst_UpdateControl::downloadAfterTheTimerIsIgnored()
