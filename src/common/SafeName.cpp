@@ -15,7 +15,7 @@ bool IsSafeFileName(const QString& name)
     if (name.isEmpty() || name.startsWith(QLatin1Char('.')) || name.contains(QLatin1String("..")))
         return false;
     for (QChar c : name)
-        if (IsControl(c) || c == QLatin1Char('/') || c == QLatin1Char('\') || c == QLatin1Char(':') ||
+        if (IsControl(c) || c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') ||
             c == QLatin1Char('*') || c == QLatin1Char('?'))
             return false;
     return true;
