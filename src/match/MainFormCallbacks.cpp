@@ -438,15 +438,9 @@ void TMainForm::TestConsoleClick(QObject* control)
         command = TEST_ALL;
         buffer[2] = qobject_cast<QCheckBox*>(control) && qobject_cast<QCheckBox*>(control)->isChecked() ? 1 : 0;
         break;
-    case 10:
-        command = TEST_READ_SWITCHES;
-        break;
-    case 98:
-        command = TEST_BATTERY;
-        break;
-    case 99:
-        fJumpseats->RebootToBootloader();
-        return;
+    case 10: command = TEST_READ_SWITCHES; break;
+    case 98: command = TEST_BATTERY; break;
+    case 99: fJumpseats->RebootToBootloader(); return;
     default:
         if (tag < 150 || tag > 162)
             return;

@@ -27,12 +27,9 @@ bool IsClockKey(const QKeyEvent& key)
     switch (key.key()) {
     case Qt::Key_C:
     case Qt::Key_T:
-    case Qt::Key_F5:
-        return true;
-    case Qt::Key_3:
-        return key.modifiers().testFlag(Qt::KeypadModifier);
-    default:
-        return false;
+    case Qt::Key_F5: return true;
+    case Qt::Key_3: return key.modifiers().testFlag(Qt::KeypadModifier);
+    default: return false;
     }
 }
 
@@ -111,8 +108,7 @@ bool TMainForm::OperatorInputEvent(QObject* watched, QEvent* event)
             return OpenScoreboardPopup(watched, mouse.globalPosition().toPoint());
         return false;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -285,8 +281,7 @@ void TMainForm::HandleClockKey()
 {
     QTimer* seconds = fScoreboard.secondsTimer;
     switch (fEngine->GetClockState()) {
-    case clockNone:
-        return;
+    case clockNone: return;
     case clockJump:
         seconds->start();
         fEngine->SetArmedState(asClockArmed);
@@ -310,8 +305,7 @@ void TMainForm::HandleClockKey()
             seconds->start();
         fEngine->SetArmedState(asClockUnarmed);
         break;
-    default:
-        break;
+    default: break;
     }
     PlayEventSound(stClockStart);
 }
