@@ -95,10 +95,11 @@ bool TMainForm::OperatorInputEvent(QObject* watched, QEvent* event)
             ReleaseMasterKey();
         return false;
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: // a quick second tap comes as a double click
     case QEvent::MouseButtonRelease: {
         const auto& mouse = static_cast<const QMouseEvent&>(*event);
         if (watched == ui_ButtonArm) {
-            if (event->type() == QEvent::MouseButtonPress)
+            if (event->type() != QEvent::MouseButtonRelease)
                 ui_ButtonArmMouseDown();
             else
                 ui_ButtonArmMouseUp();

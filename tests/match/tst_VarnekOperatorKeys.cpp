@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,7 +95,13 @@ void tst_VarnekOperatorKeys::Step(const QString& step)
         QTest::mousePress(Form().ui_ButtonArm, Qt::LeftButton);
     else if (step == QLatin1String("arm-"))
         QTest::mouseRelease(Form().ui_ButtonArm, Qt::LeftButton);
-    else if (step == QLatin1String("console+"))
+    else if (step == QLatin1String("arm2")) { // the second press of a quick double tap
+        const QPointF at(Form().ui_ButtonArm->rect().center());
+        QMouseEvent twice(QEvent::MouseButtonDblClick, at, Form().ui_ButtonArm->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Form().ui_ButtonArm, &twice);
+        QTest::mouseRelease(Form().ui_ButtonArm, Qt::LeftButton);
+    } else if (step == QLatin1String("console+"))
         fRig->Deliver(QByteArray(1, char(CMD_BTN_PRESSED)));
     else if (step == QLatin1String("console-"))
         fRig->Deliver(QByteArray(1, char(CMD_BTN_RELEASED)));
@@ -137,6 +144,8 @@ void tst_VarnekOperatorKeys::masterKeySequence_data()
         << QStringList{"space+", "f11", "space-"} << int(osArmed) << "Tap for CLOCK" << false;
     QTest::newRow("ARM button hold and release")
         << QStringList{"arm+", "arm-"} << int(osArmed) << "Tap for CLOCK" << false;
+    QTest::newRow("ARM double tap while armed")
+        << QStringList{"arm+", "arm-", "arm2"} << int(osArmed) << "Tap for CLOCK" << true;
     QTest::newRow("console button hold and release")
         << QStringList{"console+", "console-"} << int(osArmed) << "Tap for CLOCK" << false;
     QTest::newRow("console button tap while armed")
