@@ -214,7 +214,9 @@ void TMatchControl::SwapTeams(qint32 team1, qint32 team2, TSwapType mode, TEvent
     }
     if (mode == stUnswap)
         return;
-    if (gSS->LastEvent().GetEventType() == seSwapTeams || recordMode == ermDoNotRecordEvent)
+    // Before the first event the swap is part of the match start: the teams just sat down so.
+    if (gSS->GetTotalEvents() == 0 || gSS->LastEvent().GetEventType() == seSwapTeams ||
+        recordMode == ermDoNotRecordEvent)
         gSS->AppendSwapTeamsEvent(team1, team2);
     else
         gSS->AddSwapTeamsEvent(team1, team2);
@@ -338,12 +340,25 @@ void TMatchControl::RemoveQuizzer(QTreeWidget* active, QTreeWidget* bench, TEven
     }
 }
 
+// Clears the seats before they are filled again from an event (undo, an accepted appeal). Only
+// the seats and lists change: the sheet's newest event is the snapshot the seats are filled from,
+// and marking its quizzers as taken off would leave nobody to seat.
 void TMatchControl::RemoveSeatedQuizzers()
 {
-    for (qint32 t = 1; t <= gSS->GetTotalTeams(); ++t)
-        for (qint32 s = 1; s <= MAX_SEATS_PER_TEAM; ++s)
-            if (gSeats->GetQuizzerOccupied(t, s))
-                RemoveQuizzer(Visual(t).seatImage[size_t(s - 1)], Visual(t).benchList, ermDoNotRecordEvent, true);
+    for (qint32 t = 1; t <= gSS->GetTotalTeams(); ++t) {
+        QTreeWidget* active = Visual(t).activeList;
+        QTreeWidget* bench = Visual(t).benchList;
+        for (qint32 s = 1; s <= MAX_SEATS_PER_TEAM; ++s) {
+            if (!gSeats->GetQuizzerOccupied(t, s))
+                continue;
+            if (QTreeWidgetItem* row = RowWithQuizzerID(active, gSeats->GetQuizzerID(t, s))) {
+                bench->insertTopLevelItem(qMin(BENCH_INSERT_INDEX, bench->topLevelItemCount()), CopyRow(row));
+                delete active->takeTopLevelItem(active->indexOfTopLevelItem(row));
+            }
+            gSeats->RemoveQuizzer(t, s);
+        }
+        AdjustListHeightAndPosition(t);
+    }
 }
 
 void TMatchControl::ReseatQuizzersFromLastEvent()
