@@ -355,13 +355,13 @@ void tst_VarnekOperatorKeys::teamAndOfficialTimeouts()
     QCOMPARE(Engine().GetClockState(), clockTimeout);
     QStringList dump = TMatchRig::Dump(*gSS);
     const qsizetype events = dump.size();
-    QVERIFY2(dump.last().startsWith(QStringLiteral("7 | 2.")), qPrintable(dump.last())); // a time-out of team 2
+    QVERIFY2(dump.last().startsWith(QStringLiteral("timeout | 2.")), qPrintable(dump.last())); // a time-out of team 2
 
     // Official time-out is never disabled by the window and names no team.
     Form().OfficialTimeoutItem()->trigger();
     dump = TMatchRig::Dump(*gSS);
     QCOMPARE(dump.size(), events + 1);
-    QVERIFY2(dump.last().startsWith(QStringLiteral("7 | 0.")), qPrintable(dump.last()));
+    QVERIFY2(dump.last().startsWith(QStringLiteral("timeout | 0.")), qPrintable(dump.last()));
     QCOMPARE(Engine().GetOperatingState(), osUnArmed);
 }
 
