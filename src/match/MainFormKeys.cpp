@@ -138,9 +138,11 @@ bool TMainForm::FormKeyDown(const QKeyEvent& key)
     if (!masterDown) {
         if (ArmUsable())
             ui_ButtonArm->setFocus();
+        // Elsewhere these letters are typed into the pages' edits.
         if (IsClockKey(key)) {
-            if (ui_PagerMain->currentWidget() == ui_PageScoreboard)
-                HandleClockKey();
+            if (ui_PagerMain->currentWidget() != ui_PageScoreboard)
+                return false;
+            HandleClockKey();
             return true;
         }
         if (key.key() == Qt::Key_D && CtrlShiftOnly(key)) {

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTabWidget>
@@ -36,6 +37,7 @@ private slots:
     void clockKeysOnlyOnTheScoreboard_data();
     void clockKeysOnlyOnTheScoreboard();
     void hiddenKeyCombinations();
+    void lettersReachTheEditsOfOtherPages();
     void forcedJumpCountsGoodSwitches_data();
     void forcedJumpCountsGoodSwitches();
     void quizzerMenuMakesCaptainsAndCoCaptains();
@@ -258,6 +260,17 @@ void tst_VarnekOperatorKeys::hiddenKeyCombinations()
     QVERIFY(!Form().SuperUser());
     QTest::keyClick(&Form(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(Form().SuperUser());
+}
+
+void tst_VarnekOperatorKeys::lettersReachTheEditsOfOtherPages()
+{
+    Form().ui_PagerMain->setCurrentWidget(Form().ui_PageMatchControl);
+    Form().ui_PagerMatchControl->setCurrentWidget(Form().ui_PageSingleMatch);
+    auto* name = Form().findChild<QLineEdit*>(QStringLiteral("ui_singleT1"));
+    name->clear();
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("Cat Tc"));
+    QCOMPARE(name->text(), QStringLiteral("Cat Tc"));
 }
 
 // The picture's position counts good switches only; past them nothing but the disarm is sent.
