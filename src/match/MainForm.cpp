@@ -170,6 +170,9 @@ void TMainForm::DoCreate()
         Log(QStringLiteral("DoCreate SetCallBack %1 %2").arg(QLatin1String(name)).arg(int(slot)));
         fJumpseats->SetCallBack(this, name, slot);
     }
+    ConnectOperatorInput();
+    ConnectEquipmentAndDebugPages();
+    StartVirtualSeats();
     if (fSetup.startPause > 0) {
         QEventLoop pause;
         QTimer::singleShot(fSetup.startPause, &pause, &QEventLoop::quit);
@@ -492,7 +495,7 @@ void TMainForm::ui_HelpOrMsgLabelClick()
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (SeatingDragEvent(watched, event))
+    if (OperatorInputEvent(watched, event) || SeatingDragEvent(watched, event))
         return true;
     if (watched == fClient && event->type() == QEvent::Resize)
         FormResize();
@@ -501,66 +504,6 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Handlers whose work comes with the seat-box callbacks
-
-void TMainForm::HandleDeviceChange(TJumpseatInterface*)
-{
-    Log(QStringLiteral("HandleDeviceChange"));
-}
-void TMainForm::HandleMissingInterfaceHexFile(TJumpseatInterface*)
-{
-    Log(QStringLiteral("HandleMissingInterfaceHexFile"));
-}
-void TMainForm::HandleMissingConsoleHexFile(TJumpseatInterface*)
-{
-    Log(QStringLiteral("HandleMissingConsoleHexFile"));
-}
-void TMainForm::HandleMissingConsoleFMHexFile(TJumpseatInterface*)
-{
-    Log(QStringLiteral("HandleMissingConsoleFMHexFile"));
-}
-void TMainForm::HandleFlashStart(TJumpseatInterface*)
-{
-    Log(QStringLiteral("HandleFlashStart"));
-}
-void TMainForm::HandleFlashDone(TJumpseatInterface*)
-{
-    Log(QStringLiteral("HandleFlashDone"));
-}
-void TMainForm::HandleJump(TJumpseatInterface*)
-{
-    Log(QStringLiteral("HandleJump"));
-}
-void TMainForm::HandleSeatInfo(TJumpseatInterface*)
-{
-    Log(QStringLiteral("HandleSeatInfo"));
-}
-void TMainForm::HandlePropertyOfAvailable(TJumpseatInterface*)
-{
-    Log(QStringLiteral("HandlePropertyOfAvailable"));
-}
-void TMainForm::HandleFirmwareLevelUpdate(TJumpseatInterface*)
-{
-    Log(QStringLiteral("HandleFirmwareLevelUpdate"));
-}
-void TMainForm::HandleDebugInfo(TJumpseatInterface*)
-{
-    Log(QStringLiteral("HandleDebugInfo"));
-}
-void TMainForm::HandleBeepSupport(TJumpseatInterface*)
-{
-    Log(QStringLiteral("HandleBeepSupport"));
-}
-void TMainForm::HandleConsoleButtonPressed(TJumpseatInterface*)
-{
-    Log(QStringLiteral("HandleConsoleButtonPressed"));
-}
-void TMainForm::HandleConsoleButtonReleased(TJumpseatInterface*)
-{
-    Log(QStringLiteral("HandleConsoleButtonReleased"));
 }
 
 // ---------------------------------------------------------------------------------------------

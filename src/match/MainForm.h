@@ -4,6 +4,7 @@
 #include "match/MatchWindowHooks.h"
 #include "match/ScoreboardPage.h"
 #include "quiz/MatchEvent.h"
+#include "quiz/Quizzer.h"
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
@@ -13,9 +14,11 @@
 #include <memory>
 
 class QChartView;
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -48,6 +51,7 @@ class TScoresheets;
 class TSeatImages;
 class TSound;
 class TUsbClass;
+class TVirtualSeatsServer;
 class TWebUpdate;
 class TWebUpdateCopy;
 class TWindowRegistry;
@@ -223,11 +227,71 @@ private:
     // ---- end of the pages ----
 
     // ---- keys, the ARM button, pop-up menus and captains (MainFormKeys.cpp) ----
-    // (none yet)
+public:
+    // The master key's three sources end here; the console's button comes with no sender.
+    void ui_ButtonArmMouseDown();
+    void ui_ButtonArmMouseUp();
+    void nv_TimerClockStartTimer();
+    void HandleMasterKey(bool pressed);
+    void HandleClockKey();
+    void ForceJump(); // the quizzer under the mouse jumps as if the box had said so
+    void ui_MenuTeamPopupPopup();
+    void ui_menuTeamTimeoutClick();
+    void ui_menuOfficialTimeoutClick();
+    void ui_MenuQuizzerPopupPopup();
+    void ui_menuQuizzerCaptainClick();
+    void ui_menuQuizzerCocaptainClick();
+    void WMUpdateCaptain(qint32 teamNum, qint32 seat);
+    bool SuperUser() const { return superUser; }
+    bool MasterDown() const { return masterDown; }
+    QAction* OfficialTimeoutItem() const { return ui_menuOfficialTimeout; }
+
+private:
+    void customEvent(QEvent* event) override;
+    void ConnectOperatorInput(); // once the scoreboard page and the engine exist
+    bool OperatorInputEvent(QObject* watched, QEvent* event);
+    bool FormKeyDown(const QKeyEvent& key);
+    bool FormKeyUp(const QKeyEvent& key);
+    bool ArmUsable() const;
+    void ReleaseMasterKey(); // a lost release: the key counts as up, nothing is armed
+    void ToggleDebugPage();
+    bool OpenScoreboardPopup(QObject* watched, const QPoint& globalPos);
+    void MakeQuizzerRank(TQuizzerRank rank);
+    void CaptainsTest();
+    QAction* ui_menuOfficialTimeout = nullptr;
+    bool fSpacePressTaken = false; // the release counts only after a press that was acted on
+    bool fArmPressTaken = false;
     // ---- end of keys, the ARM button, pop-up menus and captains ----
 
     // ---- seat-box callbacks, equipment and debugging pages, virtual pads (MainFormCallbacks.cpp) ----
-    // (none yet)
+public:
+    void WMCopyData(const TFourByteArray& seats); // seat states from the virtual-pads program
+    TVirtualSeatsServer* VirtualSeats() const { return fVirtualSeats; }
+    void ui_equipmentAttachedSwitchesChange();
+    void ui_equipmentTestSeatsClick();
+    void padOrientationClick(QPushButton* button);
+    void ui_equipmentPropertyOf1Change();
+    void ui_equipmentPropertyOfSaveBTNClick();
+    void ui_equipmentBeepFromBoxClick();
+    void ui_equipmentBeepFromBoxTestBTNClick();
+    void ui_debugGetVariableBTNClick();
+    void ui_debugGetAllVariablesBTNClick();
+    void ui_debugClearVariableListBTNClick();
+    void ui_debugHardwareTweekClick();
+    void TestConsoleClick(QObject* control);
+    void ui_debugDisplaySizeChange();
+    void ui_debugSpeakerFrequencyChange();
+    void SetDisplaySize(int width, int height);
+
+private:
+    void StartVirtualSeats();
+    void ConnectEquipmentAndDebugPages();
+    void ShowSmartMessage(const QString& text);
+    void ShowAttachedDevice();
+    void SendPadOrientations();
+    void UnarmForEquipmentChange();
+    bool EditByte(QLineEdit* edit, quint8& value); // false, with a message, when it holds no whole number
+    TVirtualSeatsServer* fVirtualSeats = nullptr;
     // ---- end of seat-box callbacks, equipment and debugging pages, virtual pads ----
 
     // ---- undo, match review, printing and resume (MainFormReview.cpp) ----
@@ -256,7 +320,6 @@ private:
     bool SeatingDragEvent(QObject* watched, QEvent* event); // true when the event was taken
     bool SeatingDragTransfer(QWidget* target, QEvent* event);
     void StartSeatingDrag(QWidget* source);
-    void ForceJumpOnPicture();
     bool PressForcesJump(qint32 team, qint32 seat) const;
     bool SubstitutionRefused(qint32 team, TScoresheetEventType type, bool disqualified) const;
     bool SitOutRefused(qint32 questions) const;

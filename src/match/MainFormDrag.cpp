@@ -236,37 +236,16 @@ bool TMainForm::PressForcesJump(qint32 team, qint32 seat) const
 void TMainForm::ui_T1Q1PicMouseDown(QLabel* picture, Qt::MouseButton button)
 {
     const qint32 tag = TagOf(picture);
-    const qint32 team = gSS->GetSwappedTeamNum(tag / 10);
+    const qint32 team = fEngine->PlaceOfTeam(tag / 10);
     const qint32 seat = tag % 10;
     fEngine->SetMousedOverTeamNum(team);
     fEngine->SetMousedOverSeat(seat);
     if (button != Qt::LeftButton || !TeamInPlay(team) || !gSeats->GetQuizzerOccupied(team, seat))
         return;
     if (PressForcesJump(team, seat))
-        ForceJumpOnPicture();
+        ForceJump();
     else
         fSeatingDragPending = picture;
-}
-
-// The picture's position counts only the good switches of its team, from the end the string is
-// wired from; a position past them names no switch and sends nothing.
-void TMainForm::ForceJumpOnPicture()
-{
-    if (!gJumpseats)
-        return;
-    gJumpseats->UnArmSeats();
-    const qint32 team = fEngine->GetMousedOverTeamNum();
-    const bool leftToRight = gJumpseats->GetSeatsOrderedLtoR(team);
-    qint32 counted = 0;
-    for (qint32 i = 1; i <= MAX_SEATS_PER_TEAM; ++i) {
-        const qint32 sw = leftToRight ? i : MAX_SEATS_PER_TEAM + 1 - i;
-        if (gJumpseats->GetBadSwitch(team, sw) || ++counted != fEngine->GetMousedOverSeat())
-            continue;
-        std::array<quint8, MAX_TEAMS_SUPPORTED_BY_BOX> bytes{};
-        bytes[size_t(team - 1)] = quint8(1u << (sw - 1));
-        gJumpseats->HandleForcedJump({bytes[0], bytes[1], bytes[2], bytes[3]});
-        return;
-    }
 }
 
 bool TMainForm::ui_T1Q1PicDragOver(const QLabel* picture, const QWidget* source) const
@@ -307,7 +286,7 @@ void TMainForm::ui_T1Q1PicDragDrop(QLabel* picture, QWidget* source)
     auto* list = qobject_cast<QTreeWidget*>(source);
     if (!list || !ui_T1Q1PicDragOver(picture, list))
         return;
-    const qint32 team = gSS->GetSwappedTeamNum(TagOf(list) / 10);
+    const qint32 team = fEngine->PlaceOfTeam(TagOf(list) / 10);
     const qint32 seat = TagOf(picture) % 10;
     fEngine->SetMousedOverTeamNum(team);
     fEngine->SetMousedOverSeat(seat);
@@ -349,7 +328,7 @@ void TMainForm::ui_T1ActiveListDragDrop(QTreeWidget* list, QWidget* source)
         return;
     fEngine->SetMousedOverTeamNum(1);
     fEngine->SetMousedOverSeat(-1);
-    const qint32 team = gSS->GetSwappedTeamNum(TagOf(source) / 10);
+    const qint32 team = fEngine->PlaceOfTeam(TagOf(source) / 10);
     fEngine->SetMousedOverTeamNum(team);
     if (!TeamInPlay(team))
         return;
@@ -414,7 +393,7 @@ qint32 TMainForm::TeamSlotOfScorePanel(const QWidget* control) const
 
 void TMainForm::ScorePanelMouseDown(QWidget* panel, Qt::MouseButton button)
 {
-    fEngine->SetMousedOverTeamNum(gSS->GetSwappedTeamNum(TagOf(panel)));
+    fEngine->SetMousedOverTeamNum(fEngine->PlaceOfTeam(TagOf(panel)));
     fEngine->SetMousedOverSeat(-1);
     if (button == Qt::LeftButton && TeamSlotOfScorePanel(panel) > 0)
         fSeatingDragPending = panel;

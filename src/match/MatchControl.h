@@ -101,6 +101,8 @@ public:
     void ReseatQuizzersFromLastEvent() override;
     void ReseatQuizzersFromEvent(const TScoresheetEvent& ev);
     void SingleMatchSeatQuizzers();
+    // The place (team number) where a team ID sits now; controls made for a team carry its ID.
+    qint32 PlaceOfTeam(qint32 teamID) const;
 
     // --- scoreboard (MatchControlScoreboard.cpp) ---
     void UpdateScoreBoard() override;

@@ -54,7 +54,11 @@ QTreeWidgetItem* RowWithQuizzerID(QTreeWidget* list, qint32 id)
 // team ID; reading it the other way round is right for a pair swapped, wrong for three in a cycle.)
 qint32 TMatchControl::TeamOfListTag(const QWidget* control) const
 {
-    const qint32 teamID = TagOf(control) / 10;
+    return PlaceOfTeam(TagOf(control) / 10);
+}
+
+qint32 TMatchControl::PlaceOfTeam(qint32 teamID) const
+{
     for (qint32 place = 1; place <= MAX_TEAMS_SUPPORTED_BY_BOX; ++place)
         if (gSS->GetSwappedTeamNum(place) == teamID)
             return place;

@@ -1,0 +1,45 @@
+#pragma once
+#include "FakeAudioOutput.h"
+#include "FakeRecorderBackend.h"
+#include "ScriptedDialogs.h"
+#include "TempProgramFolder.h"
+#include "match/MainForm.h"
+#include "platform/FolderDriveProvider.h"
+#include <QByteArray>
+#include <QList>
+#include <memory>
+
+class TJumpseatInterface;
+
+// The match program's main window as the program creates it, over the fake seat-box bus, in a
+// temporary program folder with the shipped rule sets, fake sound and recording devices and
+// scripted dialogs. The driver's polls are run by hand; a box may be plugged in before the first.
+class TVarnekWindowRig
+{
+public:
+    TVarnekWindowRig();
+    ~TVarnekWindowRig();
+
+    void Open();                            // the window, shown, its driver not yet polled
+    int Attach(unsigned short productId);   // plugs a box in and polls: the window hears of it
+    void Poll();                            // one attach and detach check of the driver
+    void Deliver(const QByteArray& report); // a report from the box, through the read task
+    QList<QByteArray> Written() const;      // every report written to the box, report id first
+    void ClearWritten();
+    void SeatSingleMatch(qint32 teams = 2); // the single-match page's teams seated, captains chosen
+
+    TMainForm& Form() { return *fForm; }
+    TJumpseatInterface& Driver();
+    TScriptedDialogs& Dialogs() { return *fDialogs; }
+    int Box() const { return fBox; }
+    QString MessageText() const; // the pop-up message's text, empty while it is hidden
+
+private:
+    std::unique_ptr<TTempProgramFolder> fFolder;
+    std::unique_ptr<TScriptedDialogs> fDialogs;
+    std::unique_ptr<TFolderDriveProvider> fDrives;
+    std::unique_ptr<TFakeAudioOutput> fAudio;
+    std::unique_ptr<TFakeRecorderBackend> fRecorder;
+    std::unique_ptr<TMainForm> fForm;
+    int fBox = -1;
+};
