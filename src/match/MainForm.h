@@ -353,7 +353,6 @@ private:
 public:
     // Ctrl+Shift+S: official rule sets and sound themes may be saved over from now on.
     void SetSuperUser();
-    bool SuperUser() const { return superUser; }
     void SynchronizeSingleMatchWithRules();
 
 private:
