@@ -385,12 +385,14 @@ void TMainForm::showEvent(QShowEvent* event)
         ui_SplashScreen->close(); // the splash goes as the window comes
 }
 
-// The resume offer itself comes with the match resume; the captain dialog learns its owner here.
+// Runs once, on the first tick after start-up: the captain dialog learns its owner and a match
+// left in progress is offered back.
 void TMainForm::nv_TimerAfterCreateTimer()
 {
     nv_TimerAfterCreate->stop();
     if (SelectNewCaptain)
         SelectNewCaptain->SetOwner(this);
+    OfferResume();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -770,4 +770,5 @@ void TMainForm::ConnectControls()
     connect(ui_PagerMain, &QTabWidget::currentChanged, this, &TMainForm::ui_PagerMainChange);
     connect(fRulesPage, &TRulesPage::RulesLoaded, this, &TMainForm::UpdateTitleBar);
     connect(fRulesPage, &TRulesPage::RulesSaved, this, &TMainForm::UpdateTitleBar);
+    ConnectReviewControls();
 }
