@@ -418,6 +418,9 @@ bool TMainForm::FormClose()
     Log(QStringLiteral("FormClose"));
     if (fJumpseats)
         fJumpseats->Disconnect();
+    // The match's state is the engine's until it goes; the resume file and the settings file are
+    // written from what it held.
+    fEngineMatchStatus = EngineMatchStatus();
     // The engine lets go of the scoresheet's hooks and the rule set before they go.
     fEngine.reset();
     gMC = nullptr;

@@ -3,6 +3,7 @@
 #include "match/MainForm.h"
 #include "match/MatchControl.h"
 #include "platform/Dialogs.h"
+#include "platform/MatchListDelegate.h"
 #include "platform/PopupMessage.h"
 #include "quiz/Scoresheet.h"
 #include "quiz/Scoresheets.h"
@@ -31,6 +32,8 @@ bool Confirmed(const QString& question)
 
 void TMainForm::ConnectReviewControls()
 {
+    ui_reviewEventsHeaderListBox->setItemDelegate(new TMatchListDelegate(ui_reviewEventsHeaderListBox));
+    ui_reviewEventsListBox->setItemDelegate(new TMatchListDelegate(ui_reviewEventsListBox));
     connect(ui_reviewUndoEventsBTN, &QPushButton::clicked, this, &TMainForm::ui_reviewUndoEventsBTNClick);
     connect(ui_reviewEventsListBox, &QListWidget::itemSelectionChanged, this, &TMainForm::ui_reviewEventsListBoxClick);
     connect(ui_reviewExportSummaryBTN, &QPushButton::clicked, this, &TMainForm::ui_reviewExportSummaryBTNClick);
@@ -137,9 +140,15 @@ void TMainForm::ui_reviewScoresheetPreviewBTNClick()
     preview.exec();
 }
 
+// Straight to the computer's default printer; without one the operator is told so rather than
+// left waiting for a page that never comes.
 void TMainForm::ui_reviewScoresheetPrint2BTNClick()
 {
     QPrinter printer(QPrinter::HighResolution);
+    if (printer.outputFormat() == QPrinter::NativeFormat && printer.printerName().isEmpty()) {
+        TDialogs::Warning(QStringLiteral("Print"), QStringLiteral("No printer is set up on this computer."));
+        return;
+    }
     PrintScoresheetGrid(&printer);
 }
 
