@@ -112,22 +112,43 @@ void TMainForm::ui_reviewExportSummaryBTNClick()
         gSS->UpdateEventsListBox(fileName);
 }
 
-// The grid as it stands on the page, with its lines, on one page of the printer.
+namespace {
+// The grid's cells as the page shows them: their widths and heights, their lines and their text.
+void PaintGrid(QPainter& painter, const QTableWidget& grid)
+{
+    painter.setPen(QPen(Qt::black, 0));
+    qint32 y = 0;
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        qint32 x = 0;
+        for (int c = 0; c < grid.columnCount(); ++c) {
+            const QRect cell(x, y, grid.columnWidth(c), grid.rowHeight(r));
+            painter.drawRect(cell);
+            if (const QTableWidgetItem* item = grid.item(r, c))
+                painter.drawText(cell.adjusted(3, 0, -3, 0), Qt::AlignLeft | Qt::AlignVCenter, item->text());
+            x += cell.width();
+        }
+        y += grid.rowHeight(r);
+    }
+}
+} // namespace
+
+// The whole grid on one page, as wide as the page allows.
 void TMainForm::PrintScoresheetGrid(QPrinter* printer)
 {
     QPainter painter(printer);
     if (!painter.isActive())
         return;
-    QTableWidget* grid = ui_reviewScoresheetGrid;
-    const QSize whole(grid->verticalHeader()->width() + grid->horizontalHeader()->length() + 2,
-                      grid->horizontalHeader()->height() + grid->verticalHeader()->length() + 2);
-    const QSize shown = grid->size();
-    grid->resize(whole);
+    const QTableWidget& grid = *ui_reviewScoresheetGrid;
+    const qint32 width = grid.horizontalHeader()->length() + 1;
+    const qint32 height = grid.verticalHeader()->length() + 1;
     const QRect page = painter.viewport();
-    const double scale = std::min(double(page.width()) / whole.width(), double(page.height()) / whole.height());
+    const double scale = std::min(double(page.width()) / width, double(page.height()) / height);
     painter.scale(scale, scale);
-    grid->render(&painter);
-    grid->resize(shown);
+    // The text is sized in the grid's own units, so that it scales with the cells.
+    QFont font = grid.font();
+    font.setPixelSize(std::max(8, grid.verticalHeader()->defaultSectionSize() / 2));
+    painter.setFont(font);
+    PaintGrid(painter, grid);
 }
 
 void TMainForm::ui_reviewScoresheetPreviewBTNClick()
