@@ -1,6 +1,6 @@
 #include "commandcentre/BracketFrm.h"
 #include "commandcentre/MainForm.h"
-#include "tournament/MatchListDelegate.h"
+#include "platform/MatchListDelegate.h"
 #include "commandcentre/Schedule.h"
 #include "common/Constants.h"
 #include "platform/PopupMessage.h"

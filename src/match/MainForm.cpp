@@ -393,12 +393,14 @@ void TMainForm::showEvent(QShowEvent* event)
         ui_SplashScreen->close(); // the splash goes as the window comes
 }
 
-// The resume offer itself comes with the match resume; the captain dialog learns its owner here.
+// Runs once, on the first tick after start-up: the captain dialog learns its owner and a match
+// left in progress is offered back.
 void TMainForm::nv_TimerAfterCreateTimer()
 {
     nv_TimerAfterCreate->stop();
     if (SelectNewCaptain)
         SelectNewCaptain->SetOwner(this);
+    OfferResume();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -424,6 +426,9 @@ bool TMainForm::FormClose()
     Log(QStringLiteral("FormClose"));
     if (fJumpseats)
         fJumpseats->Disconnect();
+    // The match's state is the engine's until it goes; the resume file and the settings file are
+    // written from what it held.
+    fEngineMatchStatus = EngineMatchStatus();
     // The engine lets go of the scoresheet's hooks and the rule set before they go.
     fEngine.reset();
     gMC = nullptr;

@@ -23,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
+class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QSlider;
@@ -295,7 +296,25 @@ private:
     // ---- end of seat-box callbacks, equipment and debugging pages, virtual pads ----
 
     // ---- undo, match review, printing and resume (MainFormReview.cpp) ----
-    // (none yet)
+public:
+    // The three undo commands: the review page's button, the question menu's undo and restart
+    // items; a direct call undoes the newest event.
+    void ui_reviewUndoEventsBTNClick();
+    void UndoEvents(const QObject* command); // nullptr: the newest event
+    void ui_reviewEventsListBoxClick();
+    void ui_reviewExportSummaryBTNClick();
+    void ui_reviewScoresheetPreviewBTNClick();
+    void ui_reviewScoresheetPrint2BTNClick();
+    void PrintScoresheetGrid(QPrinter* printer);
+    void nv_TimerDelaySSsWriteTimer();
+    void StartDelayedResultsSave() override;
+
+private:
+    void ConnectReviewControls();
+    qint32 UndoTag(const QObject* command) const;
+    qint32 UndoTarget(const QObject* command) const;
+    void OfferResume();
+    bool LoadResumeFile();
     // ---- end of undo, match review, printing and resume ----
 
     // ---- seating by drag and drop (MainFormDrag.cpp) ----

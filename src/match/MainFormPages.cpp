@@ -769,4 +769,5 @@ void TMainForm::ConnectControls()
     connect(nv_TimerAfterCreate, &QTimer::timeout, this, &TMainForm::nv_TimerAfterCreateTimer);
     connect(ui_PagerMain, &QTabWidget::currentChanged, this, &TMainForm::ui_PagerMainChange);
     ConnectSettingsPages();
+    ConnectReviewControls();
 }

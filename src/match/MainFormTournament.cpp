@@ -9,7 +9,7 @@
 #include "platform/PopupMessage.h"
 #include "quiz/Scoresheets.h"
 #include "seatbox/Sound.h"
-#include "tournament/MatchListDelegate.h"
+#include "platform/MatchListDelegate.h"
 #include "tournament/UsbClass.h"
 #include <QComboBox>
 #include <QDir>

@@ -72,6 +72,7 @@ void TMatchControl::FillEventLists(const QString& header, const QStringList& lin
     if (fpEventsListBox) {
         fpEventsListBox->clear();
         fpEventsListBox->addItems(lines);
+        NumberEventRows();
         fpEventsListBox->scrollToBottom();
     }
 }

@@ -304,6 +304,22 @@ public:
     QAction* GetQuizzerCocaptain() const { return fpQuizzerCocaptain; }
     QAction* GetTeamPopupStartingScore() const { return fpTeamPopupStartingScore; }
 
+    // --- undo, rollback and resume (MatchControlResume.cpp) ---
+    // Rolls the match back to event target - 1 (target 1: to the match start; the newest event or
+    // beyond: only the newest goes) and rebuilds seats, rulings and armed state from what is left.
+    void UndoToEvent(qint32 target);
+    // After the resume file or a stored sheet became the current scoresheet: the match goes on
+    // from its last event as if it had never stopped.
+    void ResumeMatch();
+    void NumberEventRows(); // each row of the event list learns its event
+    qint32 EventOfRow(qint32 row) const; // -1 for no row
+    static bool CompeteForJumpAfter(const TScoresheetEvent& event); // the flag of the next question
+    // The steps of the rollback.
+    void ReopenMatch();
+    void RollBackToPreviousEvent();
+    void ContinueAfterUndo();
+    void ResumeJumpOrder();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -100,10 +100,14 @@ void tst_VarnekProgram::startsAndOpensTheConsole()
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
     QCOMPARE(TWindowRegistry::OpenTitles(), QStringList{QStringLiteral("Pellora Varnek")});
     QVERIFY(!QFile::exists(log));
+    // Without a match to resume, the first tick after start-up writes the settings with the new
+    // match in progress, so that a kill from now on leaves a match to offer back.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder.filePath(QStringLiteral("Varnek.ini"))), 10000);
     varnek.kill();
     varnek.waitForFinished();
-    // Killed, it wrote no settings: they are written at close.
-    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("Varnek.ini"))));
+    QFile ini(folder.filePath(QStringLiteral("Varnek.ini")));
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QVERIFY(ini.readAll().contains("[MatchStatus]\r\nStatus=1\r\n"));
 }
 
 QTEST_GUILESS_MAIN(tst_VarnekProgram)

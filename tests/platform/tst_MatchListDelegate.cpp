@@ -1,4 +1,4 @@
-#include "tournament/MatchListDelegate.h"
+#include "platform/MatchListDelegate.h"
 #include <QtTest>
 
 class tst_MatchListDelegate : public QObject
@@ -7,6 +7,7 @@ class tst_MatchListDelegate : public QObject
 private slots:
     void parsesColumnsBoldAndColour();
     void plainTextIsOneRun();
+    void struckRunsOfAnEventLine();
 };
 
 void tst_MatchListDelegate::parsesColumnsBoldAndColour()
@@ -31,6 +32,21 @@ void tst_MatchListDelegate::plainTextIsOneRun()
     QVERIFY(!row.background.isValid());
     QCOMPARE(row.runs.size(), 1);
     QCOMPARE(row.runs[0].text, "Fir vs Elm");
+}
+
+// A line of the match review struck out by an appeal: the struck columns, then the clock column.
+void tst_MatchListDelegate::struckRunsOfAnEventLine()
+{
+    const auto row =
+        TMatchListDelegate::ParseRow(R"(<BODY bgcolor="clHighlight"><IND x="000"> 2<IND x="050"><S>Regular</S>)"
+                                     R"(<IND x="150"><S>Correct</S><IND x="760"></BODY>)");
+    QVERIFY(row.background.isValid());
+    QCOMPARE(row.runs.size(), 3);
+    QVERIFY(!row.runs[0].struck);
+    QCOMPARE(row.runs[1].text, "Regular");
+    QVERIFY(row.runs[1].struck);
+    QCOMPARE(row.runs[2].x, 150);
+    QVERIFY(row.runs[2].struck);
 }
 
 QTEST_MAIN(tst_MatchListDelegate)

@@ -4,9 +4,10 @@
 #include <QString>
 #include <QStyledItemDelegate>
 
-// Draws the rows of the schedule editor's match lists, which the schedule writes in the small
-// markup of the old list boxes: a row colour (<BODY bgcolor="clName">), column starts in pixels
-// (<IND x="70">) and bold runs (<B>..</B>). Without it the operator would see the markup itself.
+// Draws list rows written in the small markup of the old list boxes: a row colour
+// (<BODY bgcolor="clName">), column starts in pixels (<IND x="70">), bold runs (<B>..</B>) and
+// struck-through runs (<S>..</S>). The schedule editor's match lists and the match review's event
+// lists are written so; without it the operator would see the markup itself.
 class TMatchListDelegate : public QStyledItemDelegate
 {
 public:
@@ -14,6 +15,7 @@ public:
     {
         int x = 0;
         bool bold = false;
+        bool struck = false;
         QString text;
     };
     struct TRow

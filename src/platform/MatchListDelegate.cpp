@@ -1,4 +1,4 @@
-#include "tournament/MatchListDelegate.h"
+#include "platform/MatchListDelegate.h"
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -13,6 +13,8 @@ QColor TMatchListDelegate::NamedColor(const QString& name)
         return QColor(244, 247, 252);
     if (key == QLatin1String("clwhite"))
         return QColor(Qt::white);
+    if (key == QLatin1String("clhighlight"))
+        return QColor(0, 120, 215);
     return QColor();
 }
 
@@ -40,6 +42,8 @@ TMatchListDelegate::TRow TMatchListDelegate::ParseRow(const QString& markup)
         flush();
         if (name == QLatin1String("B"))
             run.bold = !closing;
+        else if (name == QLatin1String("S"))
+            run.struck = !closing;
         else if (name == QLatin1String("IND") && value.hasMatch())
             run.x = value.captured(2).toInt();
         else if (name == QLatin1String("BODY") && !closing && value.hasMatch())
@@ -64,6 +68,7 @@ void TMatchListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         const TRun& run = row.runs[i];
         QFont font = option.font;
         font.setBold(run.bold);
+        font.setStrikeOut(run.struck);
         painter->setFont(font);
         const int right =
             i + 1 < row.runs.size() && row.runs[i + 1].x > run.x ? row.runs[i + 1].x : option.rect.width();
