@@ -352,13 +352,11 @@ private:
 
     // ---- the tournament page and the drive exchange (MainFormTournament.cpp) ----
     void CreateSchedule(); // step 26: the schedule player over the tournament page, the INI's schedule
-    void StartDelayedResultsSave() override;
     void ShowRoundsForRoom() override;
     qint32 ScheduleMatchRows() const override;
     bool SelectScheduleRow(qint32 row) override;
     QString NextMatchText() const override;
     void ClearMatchTimes() override;
-    void nv_TimerDelaySSsWriteTimer();
     void nv_TimerFlashDriveTimer();
     void SynchronizeWithFlashDrive();
     void OfferDriveSchedule(const QString& schedule, QStringList& failed);

@@ -73,26 +73,11 @@ void TMainForm::CreateSchedule()
     gSchedule = fSchedule.get();
     if (!schedule.isEmpty())
         fSchedule->Load(schedule);
-    connect(nv_TimerDelaySSsWrite, &QTimer::timeout, this, &TMainForm::nv_TimerDelaySSsWriteTimer);
     connect(nv_TimerFlashDrive, &QTimer::timeout, this, &TMainForm::nv_TimerFlashDriveTimer);
 }
 
 // ---------------------------------------------------------------------------------------------
 // What the match engine asks of the tournament page
-
-void TMainForm::StartDelayedResultsSave()
-{
-    nv_TimerDelaySSsWrite->start();
-}
-
-void TMainForm::nv_TimerDelaySSsWriteTimer()
-{
-    nv_TimerDelaySSsWrite->stop();
-    if (gSSs && !gSSs->SaveToFile())
-        TDialogs::MessageDlg(QStringLiteral("The results of the match could not be saved to ") + gSSs->GetSaveFile() +
-                                 QStringLiteral("."),
-                             mtWarning, mbOK);
-}
 
 void TMainForm::ShowRoundsForRoom()
 {
