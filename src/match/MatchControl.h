@@ -17,6 +17,8 @@ class QAction;
 class QChartView;
 class QCheckBox;
 class QComboBox;
+class QFont;
+struct TScoreboardGeometry;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -301,6 +303,17 @@ public:
     QAction* GetQuizzerCaptain() const { return fpQuizzerCaptain; }
     QAction* GetQuizzerCocaptain() const { return fpQuizzerCocaptain; }
     QAction* GetTeamPopupStartingScore() const { return fpTeamPopupStartingScore; }
+
+    // --- scoreboard layout (MatchControlLayout.cpp) ---
+    // The layout for a scoreboard panel of cw x ch with the given teams, seats per team and the
+    // largest team's quizzers; listFont is the quizzer lists' font, whose size the rows decide.
+    static TScoreboardGeometry ComputeScoreboardGeometry(int cw, int ch, int teams, int seats, int largestTeam,
+                                                         const QFont& listFont);
+    // The extent of text in font, measured on a scratch picture; width and height are only set.
+    static void GetFontExtents(const QString& text, const QFont& font, int& width, int& height);
+
+private:
+    void LayOutBottom(const TScoreboardGeometry& g);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

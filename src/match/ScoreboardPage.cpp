@@ -1,4 +1,5 @@
 #include "match/ScoreboardPage.h"
+#include "match/ListRowDelegate.h"
 #include "platform/PopupMessage.h"
 #include "platform/ShaderPanel.h"
 #include <QAction>
@@ -7,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimeEdit>
@@ -16,15 +18,15 @@
 namespace {
 // The colours the appearance editor offers ($00BBGGRR).
 const std::array<std::pair<const char*, TColor>, 10> TEAM_COLORS = {{{"Red", 0x0000E0},
-                                                                    {"Blue", 0xE00000},
-                                                                    {"Green", 0x00A000},
-                                                                    {"Orange", 0x0080FF},
-                                                                    {"Purple", 0x800080},
-                                                                    {"Teal", 0x808000},
-                                                                    {"Maroon", 0x000080},
-                                                                    {"Navy", 0x800000},
-                                                                    {"Gold", 0x00C0E0},
-                                                                    {"Grey", 0x808080}}};
+                                                                     {"Blue", 0xE00000},
+                                                                     {"Green", 0x00A000},
+                                                                     {"Orange", 0x0080FF},
+                                                                     {"Purple", 0x800080},
+                                                                     {"Teal", 0x808000},
+                                                                     {"Maroon", 0x000080},
+                                                                     {"Navy", 0x800000},
+                                                                     {"Gold", 0x00C0E0},
+                                                                     {"Grey", 0x808080}}};
 
 QString Name(const char* stem, int team, const char* part = "")
 {
@@ -64,6 +66,8 @@ QTreeWidget* MakeList(QWidget* parent, const QString& name)
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setStyleSheet(QStringLiteral("QTreeWidget { background: transparent; }"));
+    list->setItemDelegate(new TListRowDelegate(list));
+    list->setUniformRowHeights(true);
     return list;
 }
 
@@ -95,8 +99,11 @@ void BuildScoreEditors(TScoreboardTeam& team, int t)
     auto* appearanceLayout = new QHBoxLayout(team.appearancePanel);
     team.appearanceColor = new QComboBox(team.appearancePanel);
     team.appearanceColor->setObjectName(Name("ScoreAppearanceColorSelector", t));
-    for (const auto& [name, color] : TEAM_COLORS)
-        team.appearanceColor->addItem(QLatin1String(name), QVariant::fromValue<quint32>(color));
+    for (const auto& [name, color] : TEAM_COLORS) {
+        QPixmap swatch(16, 16);
+        swatch.fill(QColor::fromRgb(ColorToRgb(color)));
+        team.appearanceColor->addItem(QIcon(swatch), QLatin1String(name), QVariant::fromValue<quint32>(color));
+    }
     team.appearanceStyle = new QComboBox(team.appearancePanel);
     team.appearanceStyle->setObjectName(Name("ScoreAppearanceStyle", t));
     team.appearanceBtn = new QPushButton(QStringLiteral("Done"), team.appearancePanel);
@@ -146,9 +153,10 @@ void BuildQuestionBox(TScoreboardPage& sb)
     sb.questionPanel = new TShaderPanel(sb.bottomPanel);
     sb.questionPanel->setObjectName(QStringLiteral("ui_QuestionPanel"));
     sb.questionPanel->SetColor(0x404040);
-    sb.questionNumberLabel =
-        MakeLabel(sb.questionPanel, QStringLiteral("ui_QuestionNumberLabel"), QStringLiteral("Question"), Qt::AlignCenter);
-    sb.questionNumber = MakeLabel(sb.questionPanel, QStringLiteral("ui_QuestionNumber"), QStringLiteral("1"), Qt::AlignCenter);
+    sb.questionNumberLabel = MakeLabel(sb.questionPanel, QStringLiteral("ui_QuestionNumberLabel"),
+                                       QStringLiteral("Question"), Qt::AlignCenter);
+    sb.questionNumber =
+        MakeLabel(sb.questionPanel, QStringLiteral("ui_QuestionNumber"), QStringLiteral("1"), Qt::AlignCenter);
     sb.questionTournamentName =
         MakeLabel(sb.questionPanel, QStringLiteral("ui_QuestionTournamentName"), QString(), Qt::AlignCenter);
     sb.firstQuestionPanel = new QWidget(sb.questionPanel);
@@ -286,9 +294,8 @@ void LinkScoreboardPage(TMatchControl& engine, const TScoreboardPage& sb)
         const TScoreboardTeam& team = sb.teams[size_t(t - 1)];
         engine.LinkQuizzerLists(t, team.listPanel, team.activeList, team.benchList);
     }
-    engine.LinkQuestionControls(sb.questionPanel, sb.questionNumberLabel, sb.questionNumber,
-                                sb.questionTournamentName, sb.firstQuestionPanel, sb.firstQuestionSpin,
-                                sb.firstQuestionBtn);
+    engine.LinkQuestionControls(sb.questionPanel, sb.questionNumberLabel, sb.questionNumber, sb.questionTournamentName,
+                                sb.firstQuestionPanel, sb.firstQuestionSpin, sb.firstQuestionBtn);
     engine.LinkQuestionPopupMenuItems(sb.deleteLastEvent, sb.restartMatch, sb.setStartingQuestion);
     engine.SetAlertMessageBox(sb.alertMessageBox);
     engine.SetMessageBox(sb.messageBox);
@@ -306,6 +313,6 @@ void LinkScoreboardClocks(TMatchControl& engine, const TScoreboardPage& sb)
     engine.LinkClockButtons(sb.ruling.clockButtonAnswer[0], sb.ruling.clockButtonAnswer[1],
                             sb.ruling.clockButtonPrejump[0], sb.ruling.clockButtonPrejump[1]);
     engine.GetRulingControl().SetRulingPanel(sb.ruling.rulingPanel);
-    engine.LinkClockPopupMenuItems(sb.clockStartPause, sb.clockReset, sb.periodStartPause, sb.periodReset,
-                                   sb.periodSet, sb.clockPresets);
+    engine.LinkClockPopupMenuItems(sb.clockStartPause, sb.clockReset, sb.periodStartPause, sb.periodReset, sb.periodSet,
+                                   sb.clockPresets);
 }
