@@ -1,4 +1,6 @@
-// The room balancer against the literal one, which recomputes the overall score for every trial swap.
+// The room balancer against the literal one, which recomputes the overall score for every trial swap;
+// the generation of three- and four-team round robins against the greedy draw and the circle method.
+#include "tournament/GreedyDraw.h"
 #include "tournament/LiteralBalancer.h"
 #include "tournament/QuizSchedule.h"
 #include "tournament/RoomBalancer.h"
@@ -51,8 +53,55 @@ void BM_RoomBalancerThreeTeams(benchmark::State& state)
     Balance(state, false, 3);
 }
 
+// GeneratePerfectRoundRobins: teams, teams per match.
+void BM_Generate(benchmark::State& state)
+{
+    qint32 perTeam = 0;
+    for (auto _ : state) {
+        TQuizSchedule s;
+        s.Initialize(qint32(state.range(1)), qint32(state.range(0)));
+        s.GeneratePerfectRoundRobins();
+        perTeam = s.TotalMatchesForTeam(1);
+        benchmark::DoNotOptimize(s);
+    }
+    state.counters["matches"] = perTeam;
+}
+
+// A generated round robin limited to one match a team fewer than its own number.
+void BM_LimitOneBelow(benchmark::State& state)
+{
+    TQuizSchedule generated;
+    generated.Initialize(qint32(state.range(1)), qint32(state.range(0)));
+    generated.GeneratePerfectRoundRobins();
+    const qint32 fixed = generated.TotalMatchesForTeam(1) - 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TQuizSchedule s;
+        generated.CopyQuizSchedule(s);
+        state.ResumeTiming();
+        s.EnforceMatchLimiting(fixed);
+        benchmark::DoNotOptimize(s);
+    }
+    state.counters["matches"] = fixed;
+}
+
+// The reference: a greedy draw of the same number of matches, as other quiz-meet programs make.
+void BM_GreedyDraw(benchmark::State& state)
+{
+    TQuizSchedule generated;
+    generated.Initialize(qint32(state.range(1)), qint32(state.range(0)));
+    generated.GeneratePerfectRoundRobins();
+    const qint32 perTeam = generated.TotalMatchesForTeam(1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(greedy::Draw(qint32(state.range(0)), qint32(state.range(1)), perTeam));
+    state.counters["matches"] = perTeam;
+}
+
 } // namespace
 
+BENCHMARK(BM_Generate)->Args({60, 2})->Args({60, 3})->Args({60, 4})->Args({47, 4})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LimitOneBelow)->Args({60, 3})->Args({60, 4})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GreedyDraw)->Args({60, 3})->Args({60, 4})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiteralBalancer)
     ->Args({20, 4})
     ->Args({60, 12})

@@ -230,6 +230,7 @@ void TMainForm::FormCreate()
     AdjustSingleMatchVisuals();
     Step(20);
     LinkEngine();
+    InstallSeatingDrag();
     Step(21);
     ResetEngine();
     Step(22);
@@ -465,6 +466,8 @@ void TMainForm::ui_HelpOrMsgLabelClick()
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (SeatingDragEvent(watched, event))
+        return true;
     if (watched == fClient && event->type() == QEvent::Resize)
         FormResize();
     if (watched == ui_HelpOrMsgLabel && event->type() == QEvent::MouseButtonPress) {

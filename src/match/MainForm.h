@@ -234,7 +234,37 @@ private:
     // ---- end of undo, match review, printing and resume ----
 
     // ---- seating by drag and drop (MainFormDrag.cpp) ----
-    // (none yet)
+public:
+    // The scoreboard's drag data: the source control's object name and tag, one to a line.
+    static constexpr const char* SEATING_DRAG_FORMAT = "application/x-pellora-varnek-seating";
+    // The handlers, each given the control the event reached and the drag's source control.
+    void ui_T1Q1PicMouseDown(QLabel* picture, Qt::MouseButton button);
+    bool ui_T1Q1PicDragOver(const QLabel* picture, const QWidget* source) const;
+    void ui_T1Q1PicDragDrop(QLabel* picture, QWidget* source);
+    bool ui_T1ActiveListDragOver(const QTreeWidget* list, const QWidget* source) const;
+    void ui_T1ActiveListDragDrop(QTreeWidget* list, QWidget* source);
+    void ui_T1BenchListExit(QTreeWidget* list);
+    void ScorePanelMouseDown(QWidget* panel, Qt::MouseButton button);
+    bool ScorePanelDragOver(const QWidget* panel, const QWidget* source) const;
+    void ScorePanelDragDrop(QWidget* panel, QWidget* source);
+    QWidget* SeatingDragSource(const QByteArray& data) const; // none unless a scoreboard control of ours
+    const TScoreboardPage& Scoreboard() const { return fScoreboard; }
+
+private:
+    void InstallSeatingDrag(); // after the engine's link step, which tags the seats and lists
+    bool SeatingDragEvent(QObject* watched, QEvent* event); // true when the event was taken
+    bool SeatingDragTransfer(QWidget* target, QEvent* event);
+    void StartSeatingDrag(QWidget* source);
+    void ForceJumpOnPicture();
+    bool PressForcesJump(qint32 team, qint32 seat) const;
+    bool SubstitutionRefused(qint32 team, TScoresheetEventType type, bool disqualified) const;
+    bool SitOutRefused(qint32 questions) const;
+    void CheckCaptainsAfterSeating(qint32 team, bool seated);
+    qint32 TeamSlotOfScorePanel(const QWidget* control) const; // 0: not a score panel in play
+    QTreeWidget* ListOfViewport(const QObject* watched) const;
+    QLabel* PictureOf(const QObject* watched) const;
+    QWidget* ScorePanelOf(const QObject* watched) const;
+    QWidget* fSeatingDragPending = nullptr; // pressed, and dragged at the first move
     // ---- end of seating by drag and drop ----
 
     // ---- the tournament page and the drive exchange (MainFormTournament.cpp) ----

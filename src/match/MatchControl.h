@@ -353,6 +353,7 @@ private:
     void UpdateQuestionPopupEnabling();
     void ShowPlacements();
     void SetPeriodTitle();
+    bool MatchIsOver() const;
     bool CheckMatchEnd(QString& message);
     void CheckPeriodEnd(QString& message);
     void SetupAppealItems(const std::array<QAction*, MAX_POPUP_TYPES>& items);

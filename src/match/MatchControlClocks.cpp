@@ -172,9 +172,17 @@ void TMatchControl::HandleMatchOrPeriodEnd()
 // The end steps run once, when the sheet first reports the match over: running them again on
 // every later scoreboard update would append a match-complete event each time (so that an undo
 // no longer reopens the match) and rewrite the results.
+// A question is finished only when no bonus and no later jumper waits for it: an error that breaks
+// a tie in overtime must not end the match before its bonus is played.
+bool TMatchControl::MatchIsOver() const
+{
+    const TMatchEvent next = gSS->GetNextMatchEvent();
+    return next != meBonus && next != meTeamBonus && next != meJumpN && gSS->GetMatchOver();
+}
+
 bool TMatchControl::CheckMatchEnd(QString& message)
 {
-    if (!gSS->GetMatchOver()) {
+    if (!MatchIsOver()) {
         fMatchEndRecorded = false;
         return false;
     }

@@ -19,8 +19,12 @@ void PlaySound(TSoundType type)
 void TMatchControl::ManageMatchEvents(TMatchEvent matchEvent, qint32 jumpTeam, qint32 jumpSeat)
 {
     gSS->SetAlert(QString());
-    fJumpTeam = jumpTeam;
-    fJumpSeat = jumpSeat;
+    // The box's jump names no quizzer: the engine finds the jumper when it opens the panel. A later
+    // jump while a ruling is pending must not lose the quizzer being ruled on.
+    if (matchEvent != meJump || jumpTeam >= 0) {
+        fJumpTeam = jumpTeam;
+        fJumpSeat = jumpSeat;
+    }
     RunEvent(matchEvent);
     // The tail of every event, handled or not: the next question's number goes on the sheet and
     // the queue drains, last in first out, through the recursion.

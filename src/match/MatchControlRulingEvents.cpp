@@ -245,7 +245,7 @@ void TMatchControl::OnRulingOnJump()
     }
     UpdateScoreBoard();
     RetireJumperIfOut();
-    if (gSS->GetMatchOver())
+    if (MatchIsOver())
         return;
     if (CaptainsComplete())
         CaptainCheck();

@@ -52,7 +52,7 @@ void TMatchControl::UpdateQuizzerListStats(qint32 teamNum)
 
 void TMatchControl::UpdateQuestionBox()
 {
-    if (gSS->GetMatchOver()) {
+    if (MatchIsOver()) {
         SetQuestionBox(QStringLiteral("Complete"), QStringLiteral("**"));
         SetClock(-1, clockMatchOver, false);
     } else {

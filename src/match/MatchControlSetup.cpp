@@ -49,9 +49,16 @@ QTreeWidgetItem* RowWithQuizzerID(QTreeWidget* list, qint32 id)
 }
 } // namespace
 
+// A list or picture keeps the tag of the team it was made for and moves with that team when teams
+// swap places: its team is found where that team ID sits now. (The sheet's map runs from place to
+// team ID; reading it the other way round is right for a pair swapped, wrong for three in a cycle.)
 qint32 TMatchControl::TeamOfListTag(const QWidget* control) const
 {
-    return gSS->GetSwappedTeamNum(TagOf(control) / 10);
+    const qint32 teamID = TagOf(control) / 10;
+    for (qint32 place = 1; place <= MAX_TEAMS_SUPPORTED_BY_BOX; ++place)
+        if (gSS->GetSwappedTeamNum(place) == teamID)
+            return place;
+    return teamID;
 }
 
 void TMatchControl::Reset()
@@ -214,7 +221,9 @@ void TMatchControl::SwapTeams(qint32 team1, qint32 team2, TSwapType mode, TEvent
     }
     if (mode == stUnswap)
         return;
-    if (gSS->LastEvent().GetEventType() == seSwapTeams || recordMode == ermDoNotRecordEvent)
+    // Before the first event the swap is part of the match start: the teams just sat down so.
+    if (gSS->GetTotalEvents() == 0 || gSS->LastEvent().GetEventType() == seSwapTeams ||
+        recordMode == ermDoNotRecordEvent)
         gSS->AppendSwapTeamsEvent(team1, team2);
     else
         gSS->AddSwapTeamsEvent(team1, team2);
@@ -301,7 +310,7 @@ TQuizzer* TMatchControl::PlaceQuizzer(QLabel* picture, QTreeWidget* list, TEvent
 
 void TMatchControl::RemoveQuizzer(QLabel* picture, QTreeWidget*, TEventRecordMode recordMode, bool eligible)
 {
-    const qint32 team = gSS->GetSwappedTeamNum(TagOf(picture) / 10);
+    const qint32 team = TeamOfListTag(picture);
     const qint32 seat = TagOf(picture) % 10;
     fMousedOverTeamNum = team;
     fMousedOverSeat = seat;
@@ -338,12 +347,25 @@ void TMatchControl::RemoveQuizzer(QTreeWidget* active, QTreeWidget* bench, TEven
     }
 }
 
+// Clears the seats before they are filled again from an event (undo, an accepted appeal). Only
+// the seats and lists change: the sheet's newest event is the snapshot the seats are filled from,
+// and marking its quizzers as taken off would leave nobody to seat.
 void TMatchControl::RemoveSeatedQuizzers()
 {
-    for (qint32 t = 1; t <= gSS->GetTotalTeams(); ++t)
-        for (qint32 s = 1; s <= MAX_SEATS_PER_TEAM; ++s)
-            if (gSeats->GetQuizzerOccupied(t, s))
-                RemoveQuizzer(Visual(t).seatImage[size_t(s - 1)], Visual(t).benchList, ermDoNotRecordEvent, true);
+    for (qint32 t = 1; t <= gSS->GetTotalTeams(); ++t) {
+        QTreeWidget* active = Visual(t).activeList;
+        QTreeWidget* bench = Visual(t).benchList;
+        for (qint32 s = 1; s <= MAX_SEATS_PER_TEAM; ++s) {
+            if (!gSeats->GetQuizzerOccupied(t, s))
+                continue;
+            if (QTreeWidgetItem* row = RowWithQuizzerID(active, gSeats->GetQuizzerID(t, s))) {
+                bench->insertTopLevelItem(qMin(BENCH_INSERT_INDEX, bench->topLevelItemCount()), CopyRow(row));
+                delete active->takeTopLevelItem(active->indexOfTopLevelItem(row));
+            }
+            gSeats->RemoveQuizzer(t, s);
+        }
+        AdjustListHeightAndPosition(t);
+    }
 }
 
 void TMatchControl::ReseatQuizzersFromLastEvent()

@@ -151,7 +151,9 @@ void TQuizAtAGlance::StartSeries(qint32 totalTeams)
 qint32 TQuizAtAGlance::LastQuestionToDraw() const
 {
     // While the match runs the question under way is not drawn yet: its scores may still change.
-    const qint32 last = gRules->matchIsDone() ? gRules->currentQuestionNumber() : fCurrentQuestion - 1;
+    // The sheet knows when the match is over, and then the last question is drawn too.
+    const bool over = gSS && gSS->GetTotalTeams() > 0 && gSS->GetMatchOver();
+    const qint32 last = over ? fCurrentQuestion : fCurrentQuestion - 1;
     return std::clamp(last, 0, MAX_QUESTIONS_IN_MATCH);
 }
 

@@ -15,17 +15,25 @@ public:
 
     // False, with no rounds, when there are too few teams for one match.
     bool Generate();
+    // Rounds in which every team plays exactly `matchesPerTeam` matches, drawn so that as many pairs
+    // as possible meet and none meets much more often than the rest. When teams x matches is no
+    // multiple of the teams per match, the last teams play one match fewer (OneMatchShort).
+    bool Draw(qint32 matchesPerTeam);
+    // The search for one number of matches per team: true, with the schedule kept, when it finds one
+    // in which every pair meets.
+    bool TryMatchesPerTeam(qint32 matchesPerTeam);
 
     const std::vector<TRound>& Rounds() const { return fRounds; }
     qint32 MatchesPerTeam() const { return fMatchesPerTeam; }
     qint32 Rooms() const { return fRooms; } // most matches in one round
     qint32 MostMeetings() const { return fMostMeetings; }
     qint32 FewestMeetings() const { return fFewestMeetings; }
+    const std::vector<qint32>& OneMatchShort() const { return fOneMatchShort; }
 
 private:
     struct TTrial;
-    bool TryMatchesPerTeam(qint32 matchesPerTeam);
-    void Anneal(TTrial& trial) const;
+    TTrial Searched(qint32 matchesPerTeam, qint32 rounds, bool grouped) const;
+    void Anneal(TTrial& trial, qint64 budgetShare) const;
     void Keep(const TTrial& trial);
     void BalanceSeatPositions();
 
@@ -36,4 +44,5 @@ private:
     qint32 fMostMeetings = 0;
     qint32 fFewestMeetings = 0;
     std::vector<TRound> fRounds;
+    std::vector<qint32> fOneMatchShort;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 #include <limits>
+#include <map>
 #include <set>
 
 namespace {
@@ -69,6 +70,7 @@ void TQuizSchedule::ClearQuizSchedule()
     lRooms = 0;
     lRounds = 0;
     lMatches = 0;
+    lOneMatchShort.clear();
     ClearMatchArray(0, qint64(lMatch.size()) - 1);
 }
 
@@ -81,6 +83,7 @@ void TQuizSchedule::CopyQuizSchedule(TQuizSchedule& dest) const
     dest.lRooms = lRooms;
     dest.lRounds = lRounds;
     dest.lMatches = lMatches;
+    dest.lOneMatchShort = lOneMatchShort;
     if (dest.lMatch.size() < lMatch.size())
         dest.lMatch.resize(lMatch.size());
     std::copy(lMatch.begin(), lMatch.end(), dest.lMatch.begin());
@@ -151,6 +154,7 @@ bool TQuizSchedule::GeneratePerfectRoundRobins()
     ClearMatchArray(0, qint64(lMatch.size()) - 1);
     lRooms = 0;
     lRounds = 0;
+    lOneMatchShort.clear();
     // A bracket with fewer teams than one match needs would have no rooms, and every later step
     // divides by the rooms: it gets no matches, and the caller learns so from the result.
     if (lTeamsInMatch < 2 || lTeamsInMatch > MAX_TEAMS_IN_MATCH || lTeams < lTeamsInMatch) {
@@ -204,8 +208,14 @@ void TQuizSchedule::GenerateCircleMethod()
 void TQuizSchedule::GenerateGroupRounds()
 {
     TGroupRoundRobin design(lTeams, lTeamsInMatch);
-    if (!design.Generate())
-        return;
+    if (design.Generate())
+        PlaceDesign(design, {});
+}
+
+// The design's rounds become the schedule; each team brings the abbreviation and identifier it
+// had in `names`, if any.
+void TQuizSchedule::PlaceDesign(const TGroupRoundRobin& design, const std::map<qint32, TMatch>& names)
+{
     lRooms = design.Rooms();
     lRounds = qint32(design.Rounds().size());
     for (qint32 r = 1; r <= lRounds; ++r) {
@@ -213,8 +223,14 @@ void TQuizSchedule::GenerateGroupRounds()
         for (qint32 room = 1; room <= qint32(round.size()); ++room) {
             TMatch match;
             const TGroupRoundRobin::TGroup& group = round[size_t(room - 1)];
-            for (qint32 p = 1; p <= qint32(group.size()); ++p)
+            for (qint32 p = 1; p <= qint32(group.size()); ++p) {
                 match.t[p] = group[size_t(p - 1)];
+                const auto named = names.find(match.t[p]);
+                if (named != names.end()) {
+                    match.ta[p] = named->second.ta[1];
+                    match.g[p] = named->second.g[1];
+                }
+            }
             SetMatch(r, room, match);
         }
     }
@@ -238,6 +254,10 @@ void TQuizSchedule::MultipleRoundRobins(qint32 multiple)
 
 void TQuizSchedule::EnforceMatchLimiting(qint32 maxMatches)
 {
+    if (lTeamsInMatch > 2) {
+        LimitGroupMatches(maxMatches);
+        return;
+    }
     const qint32 excess = std::min(std::max(0, TotalMatchesForTeam(1) - maxMatches), std::max(0, lRounds));
     for (qint32 r = lRounds - excess + 1; r <= lRounds; ++r)
         for (qint32 room = 1; room <= lRooms; ++room)
@@ -283,6 +303,35 @@ void TQuizSchedule::EnforceMatchLimiting(qint32 maxMatches)
         SetMatch(lRounds, room, room <= qint32(kept.size()) ? kept[size_t(room - 1)] : TMatch());
 }
 
+// With three or four teams a match, dropping last rounds leaves the teams that sat out in them
+// with matches too many, and no choice of whole matches to drop need exist that evens every team
+// out. So the schedule is drawn afresh for exactly `maxMatches` a team; when teams x matches is no
+// multiple of the teams a match, the last teams play one fewer, and the analysis names them.
+void TQuizSchedule::LimitGroupMatches(qint32 maxMatches)
+{
+    bool over = false;
+    for (qint32 team = 1; team <= lTeams && !over; ++team)
+        over = TotalMatchesForTeam(team) > maxMatches;
+    if (!over)
+        return;
+    std::map<qint32, TMatch> names;
+    for (const TMatch& match : lMatch)
+        for (qint32 p = 1; p <= MAX_TEAMS_IN_MATCH && !match.IsEmpty(); ++p)
+            if (match.t[p] > 0) {
+                TMatch& name = names[match.t[p]];
+                name.ta[1] = match.ta[p];
+                name.g[1] = match.g[p];
+            }
+    ClearMatchArray(0, qint64(lMatch.size()) - 1);
+    lRooms = 0;
+    lRounds = 0;
+    TGroupRoundRobin design(lTeams, lTeamsInMatch);
+    if (design.Draw(maxMatches))
+        PlaceDesign(design, names);
+    lOneMatchShort = design.OneMatchShort();
+    lMatches = CountMatchesInList();
+}
+
 void TQuizSchedule::MergeWithSchedule(const TQuizSchedule& other)
 {
     TQuizSchedule own;
@@ -308,6 +357,9 @@ void TQuizSchedule::MergeWithSchedule(const TQuizSchedule& other)
             for (qint32 p = 1; p <= positions; ++p)
                 offset = std::max(offset, match.t[p]);
         }
+    lOneMatchShort = own.lOneMatchShort;
+    for (qint32 team : merged.lOneMatchShort)
+        lOneMatchShort.push_back(team + offset);
     for (qint32 r = 1; r <= merged.lRounds; ++r)
         for (qint32 room = 1; room <= merged.lRooms; ++room) {
             TMatch match = merged.SlotAt(r, room);
@@ -349,8 +401,13 @@ bool TQuizSchedule::PackIntoRooms(qint32 rooms)
 {
     if (rooms < 1 || lRooms < 1)
         return false;
-    if (rooms >= lRooms && !HasGaps())
+    if (rooms >= lRooms && !HasGaps()) {
+        // A round without matches at the end (a merged-in schedule limited to fewer rounds) would
+        // stand in the schedule as a round that nobody plays.
+        while (lRounds > 0 && SlotAt(lRounds, 1).IsEmpty())
+            --lRounds;
         return true;
+    }
     std::vector<TMatch> matches;
     for (qint32 r = 1; r <= lRounds; ++r)
         for (qint32 room = 1; room <= lRooms; ++room)
@@ -508,6 +565,12 @@ void TQuizSchedule::DisplayAnalysis(QStringList& textBox)
         line += QStringLiteral(")  ");
         for (qint32 room = 1; room <= lRooms; ++room)
             line += QString::number(TimesTeamIsInRoom(team, room)) + QLatin1Char(' ');
+        textBox << line;
+    }
+    if (!lOneMatchShort.empty()) {
+        QString line = QStringLiteral("One match fewer:");
+        for (qint32 team : lOneMatchShort)
+            line += QString::asprintf(" T%.2d", team);
         textBox << line;
     }
 }

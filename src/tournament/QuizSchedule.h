@@ -3,7 +3,10 @@
 #include "tournament/Seating.h"
 #include <QStringList>
 #include <array>
+#include <map>
 #include <vector>
+
+class TGroupRoundRobin;
 
 // The round-robin generator of one bracket, or of several brackets merged into one block of rooms.
 // Teams are bracket team numbers 1..lTeams; the schedule is one flat list of slots in which the slot
@@ -30,6 +33,8 @@ public:
     // False, with nothing generated, when the bracket has too few teams for one match.
     bool GeneratePerfectRoundRobins();
     void MultipleRoundRobins(qint32 multiple);
+    // Two teams a match: the last rounds go. Three or four: every team plays exactly maxMatches,
+    // or one fewer where teams x maxMatches cannot fill whole matches (TeamsOneMatchShort).
     void EnforceMatchLimiting(qint32 maxMatches);
     void MergeWithSchedule(const TQuizSchedule& other);
     // False, with the schedule unchanged, for fewer than one room or a schedule without rooms.
@@ -66,12 +71,16 @@ public:
     qint32 MinValueOfTeamsInRoom() const { return lMinInRoom; }
     qint32 MaxValueOfTeamsInRoom() const { return lMaxInRoom; }
     qint64 ListLength() const { return qint64(lMatch.size()); }
+    // The teams that play one match fewer than the fixed number, which the analysis names.
+    const std::vector<qint32>& TeamsOneMatchShort() const { return lOneMatchShort; }
 
 private:
     qint64 SlotIndex(qint32 round, qint32 room) const;
     qint32 CountMatchesInList() const;
     void GenerateCircleMethod();
     void GenerateGroupRounds();
+    void PlaceDesign(const TGroupRoundRobin& design, const std::map<qint32, TMatch>& names);
+    void LimitGroupMatches(qint32 maxMatches);
     QString MatchText(const TMatch& match, bool useNameAbbreviation) const;
     bool HasGaps() const;
     void PlaceInRounds(const std::vector<TMatch>& matches, qint32 rooms);
@@ -87,4 +96,5 @@ private:
     std::array<qint32, MAX_TEAMS + 1> timesMatchInRoomCost{}; // entries 1..200
     qint32 lMinInRoom = 0;
     qint32 lMaxInRoom = 0;
+    std::vector<qint32> lOneMatchShort;
 };

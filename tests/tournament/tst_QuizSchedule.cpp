@@ -1,6 +1,9 @@
+#include "tournament/GreedyDraw.h"
+#include "tournament/GroupRoundRobin.h"
 #include "tournament/QuizSchedule.h"
 #include <QtTest>
 #include <map>
+#include <numeric>
 #include <set>
 
 namespace {
@@ -94,6 +97,45 @@ TMeetings Count(const TQuizSchedule& s)
     return c;
 }
 
+// The same counts in flat arrays, for the loops over every size and count (quick under the sanitizers).
+struct TCoverage
+{
+    std::vector<qint32> matches; // by team 0..n
+    qint64 neverMet = 0;
+    qint32 most = 0;
+    bool twiceInRound = false;
+};
+
+TCoverage Cover(const TQuizSchedule& s, qint32 n)
+{
+    TCoverage c;
+    c.matches.assign(size_t(n) + 1, 0);
+    std::vector<qint32> met(size_t(n + 1) * size_t(n + 1), 0);
+    std::vector<qint32> lastRound(size_t(n) + 1, 0);
+    for (qint32 r = 1; r <= s.Rounds(); ++r)
+        for (qint32 room = 1; room <= s.Rooms(); ++room) {
+            const TMatch& m = s.SlotAt(r, room);
+            for (qint32 a = 1; a <= s.TeamsInMatch() && !m.IsEmpty(); ++a) {
+                const size_t x = size_t(m.t[a]);
+                c.twiceInRound = c.twiceInRound || lastRound[x] == r;
+                lastRound[x] = r;
+                ++c.matches[x];
+                for (qint32 b = a + 1; b <= s.TeamsInMatch(); ++b) {
+                    const size_t y = size_t(m.t[b]);
+                    ++met[x * size_t(n + 1) + y];
+                    ++met[y * size_t(n + 1) + x];
+                }
+            }
+        }
+    for (qint32 a = 1; a <= n; ++a)
+        for (qint32 b = a + 1; b <= n; ++b) {
+            const qint32 times = met[size_t(a) * size_t(n + 1) + size_t(b)];
+            c.neverMet += times == 0 ? 1 : 0;
+            c.most = std::max(c.most, times);
+        }
+    return c;
+}
+
 } // namespace
 
 class tst_QuizSchedule : public QObject
@@ -105,6 +147,7 @@ private slots:
     void twoTeamRoundRobinMeetsEveryPairOnce();
     void groupRoundRobin_data();
     void groupRoundRobin();
+    void groupLimitingAfterRepeats();
     void groupRoundRobinFindsPerfectDesigns_data();
     void groupRoundRobinFindsPerfectDesigns();
     void tooFewTeamsGenerateNothing_data();
@@ -180,16 +223,26 @@ void tst_QuizSchedule::twoTeamRoundRobinMeetsEveryPairOnce()
 void tst_QuizSchedule::groupRoundRobin_data()
 {
     QTest::addColumn<int>("teamsInMatch");
-    for (qint32 k : {3, 4})
-        QTest::addRow("%d per match", k) << k;
+    QTest::addColumn<QStringList>("shortfalls");
+    // Where the draw meets a pair three times or leaves more pairs apart than the greedy one. Some
+    // cannot do both: 8 teams in fours at 3 meet every pair only if four pairs meet three times.
+    QTest::addRow("3 per match") << 3 << QStringList{"6 at 3"};
+    QTest::addRow("4 per match") << 4
+                                 << QStringList{"7 at 3",   "8 at 3",   "10 at 5",  "11 at 6",  "12 at 3", "13 at 7",
+                                                "19 at 10", "19 at 11", "21 at 11", "31 at 15", "32 at 13"};
 }
 
-// Every team plays equally often, never twice in one round, meets every other team, and no pair
-// meets far more often than the average.
+// Every size: with its own number of matches every team plays equally often, never twice in one
+// round, and meets every other team, at the least number the search can reach. Limited to any
+// fixed number below that, every team plays exactly that many (the last teams one fewer when the
+// places cannot fill whole matches), no pair meets three times, and no more pairs stay apart than
+// in a greedy draw. The few sizes that miss one of the two yardsticks are listed.
 void tst_QuizSchedule::groupRoundRobin()
 {
     QFETCH(int, teamsInMatch);
+    QFETCH(QStringList, shortfalls);
     const qint32 k = teamsInMatch;
+    QStringList missed;
     for (qint32 n = k; n <= 60; ++n) {
         const QByteArray where = QByteArray::number(n) + " teams";
         const TQuizSchedule s = Generated(k, n);
@@ -204,13 +257,82 @@ void tst_QuizSchedule::groupRoundRobin()
         QVERIFY2(s.Rooms() <= n / k, where);
         QCOMPARE(s.Matches(), n * perTeam / k);
         const qint32 fewest = (n - 1 + k - 2) / (k - 1); // to meet every other team
-        QVERIFY2(perTeam >= fewest && perTeam <= 2 * fewest + 2, where);
-        const qint32 average = (perTeam * (k - 1) + n - 2) / (n - 1); // rounded up
-        qint32 most = 0;
-        for (const auto& [pair, times] : c.pairs)
-            most = std::max(most, times);
-        QVERIFY2(most <= 2 * average, where);
+        const qint32 step = k / std::gcd(n, k);          // n x matches must fill whole matches
+        QVERIFY2(perTeam >= fewest && perTeam % step == 0, where);
+        if (perTeam - step >= fewest)
+            QVERIFY2(!TGroupRoundRobin(n, k).TryMatchesPerTeam(perTeam - step), where);
+
+        TQuizSchedule same;
+        s.CopyQuizSchedule(same);
+        same.EnforceMatchLimiting(perTeam);
+        QCOMPARE(Rounds(same), Rounds(s));
+        for (qint32 f = 1; f < perTeam; ++f) {
+            const QByteArray at = where + " at " + QByteArray::number(f);
+            TQuizSchedule limited;
+            s.CopyQuizSchedule(limited);
+            limited.EnforceMatchLimiting(f);
+            const TCoverage l = Cover(limited, n);
+            QVERIFY2(!l.twiceInRound && limited.ScheduleIsValid(), at);
+            const qint32 fewer = n * f % k;
+            std::vector<qint32> expectedShort(static_cast<size_t>(fewer));
+            std::iota(expectedShort.begin(), expectedShort.end(), n - fewer + 1);
+            for (qint32 team = 1; team <= n; ++team)
+                QVERIFY2(l.matches[size_t(team)] == (team > n - fewer ? f - 1 : f), at);
+            QVERIFY2(limited.TeamsOneMatchShort() == expectedShort, at);
+            // More than twice is forced when a team has more places beside it than twice its opponents.
+            const bool thriceForced = (k - 1) * f > 2 * (n - 1);
+            if ((l.most > 2 && !thriceForced) || l.neverMet > greedy::Draw(n, k, f).NeverMet())
+                missed << QString("%1 at %2").arg(n).arg(f);
+        }
     }
+    QCOMPARE(missed, shortfalls);
+}
+
+// A fixed number above one round robin: the repeats are limited like a single one, and every team
+// keeps its abbreviation and identifier.
+void tst_QuizSchedule::groupLimitingAfterRepeats()
+{
+    TQuizSchedule s = Generated(3, 10);
+    const qint32 perTeam = s.TotalMatchesForTeam(1);
+    for (qint32 r = 1; r <= s.Rounds(); ++r)
+        for (qint32 room = 1; room <= s.Rooms(); ++room) {
+            TMatch m = s.GetMatch(r, room);
+            for (qint32 p = 1; p <= 3 && !m.IsEmpty(); ++p) {
+                m.ta[p] = QString("T%1").arg(m.t[p]);
+                m.g[p] = 100 + m.t[p];
+            }
+            s.SetMatch(r, room, m);
+        }
+    s.MultipleRoundRobins(2);
+    const qint32 fixed = perTeam + 2; // 10 x fixed leaves two places over
+    s.EnforceMatchLimiting(fixed);
+    const TMeetings c = Count(s);
+    QVERIFY(!c.twiceInRound && s.ScheduleIsValid());
+    for (qint32 team = 1; team <= 10; ++team)
+        QCOMPARE(c.matches.at(team), team <= 8 ? fixed : fixed - 1);
+    QCOMPARE(qint32(c.pairs.size()), 45);
+    for (qint32 r = 1; r <= s.Rounds(); ++r)
+        for (qint32 room = 1; room <= s.Rooms(); ++room) {
+            const TMatch m = s.GetMatch(r, room);
+            for (qint32 p = 1; p <= 3 && !m.IsEmpty(); ++p)
+                QVERIFY(m.ta[p] == QString("T%1").arg(m.t[p]) && m.g[p] == 100 + m.t[p]);
+        }
+    QStringList text;
+    s.DisplayAnalysis(text);
+    QCOMPARE(text.size(), 2 + 10 + 1);
+    QCOMPARE(text.last(), QString("One match fewer: T09 T10"));
+    QVERIFY(text.value(10).startsWith(QString("T09 (%1) ").arg(fixed - 1)));
+
+    // Merged beside another bracket, the teams keep being named, under their new numbers.
+    TQuizSchedule merged;
+    merged.MergeWithSchedule(Generated(3, 6));
+    merged.MergeWithSchedule(s);
+    merged.DisplayAnalysis(text);
+    QCOMPARE(text.last(), QString("One match fewer: T15 T16"));
+    // A new generation forgets them.
+    s.GeneratePerfectRoundRobins();
+    s.DisplayAnalysis(text);
+    QVERIFY(text.last().startsWith("T10 "));
 }
 
 void tst_QuizSchedule::groupRoundRobinFindsPerfectDesigns_data()

@@ -97,6 +97,7 @@ private slots:
     void fitKeepsEveryMatchAndNoTeamTwiceInARound();
     void fitFillsGaps();
     void fitLeavesAFittingScheduleInPlace();
+    void fitDropsEmptyLastRounds();
     void fitRefusesNoRooms();
 };
 
@@ -243,6 +244,25 @@ void tst_RoomBalancing::fitLeavesAFittingScheduleInPlace()
     QCOMPARE(Slots(merged), Slots(expected));
     QVERIFY(merged.FitMatchesInAvailableRooms(9)); // more rooms than it has: still 5
     QCOMPARE(merged.Rooms(), 5);
+}
+
+// A bracket whose last round lost all its matches, merged beside a shorter one: the schedule
+// already fits its rooms, and the empty round must not stay behind as a round nobody plays.
+void tst_RoomBalancing::fitDropsEmptyLastRounds()
+{
+    TQuizSchedule limited = Generated(2, 6); // 5 rounds
+    for (qint32 r = 4; r <= 5; ++r)
+        for (qint32 room = 1; room <= 3; ++room)
+            limited.SetMatch(r, room, TMatch());
+    TQuizSchedule merged = MergedBrackets({{2, 4}}); // 3 rounds
+    merged.MergeWithSchedule(limited);
+    QCOMPARE(merged.Rounds(), 5);
+    const auto before = MatchSet(merged);
+    QVERIFY(merged.FitMatchesInAvailableRooms(merged.Rooms()));
+    QCOMPARE(merged.Rounds(), 3);
+    QCOMPARE(merged.Rooms(), 5);
+    QCOMPARE(MatchSet(merged), before);
+    QVERIFY(merged.GetMatchValidity(merged.Rounds(), 1));
 }
 
 void tst_RoomBalancing::fitRefusesNoRooms()

@@ -1,4 +1,5 @@
 #include "MatchEngineFixture.h"
+#include "FakeAudioOutput.h"
 #include "ScriptedDialogs.h"
 #include "TempProgramFolder.h"
 #include "match/MatchControl.h"
@@ -9,6 +10,7 @@
 #include "seatbox/AllSeats.h"
 #include "seatbox/JumpseatInterface.h"
 #include "seatbox/SeatImages.h"
+#include "seatbox/Sound.h"
 #include <QCoreApplication>
 #include <QFile>
 #include <QVBoxLayout>
@@ -24,6 +26,10 @@ TMatchEngineFixture::TMatchEngineFixture(const QString& ruleSet, const THidFunct
     QFile file(assets + ruleSet + ".rules");
     if (file.open(QIODevice::ReadOnly))
         fFolder->WriteFile("Rules/" + ruleSet + ".rules", file.readAll());
+    WriteStandInSounds(*fFolder);
+    fAudio = std::make_unique<TFakeAudioOutput>();
+    fSound = std::make_unique<TSound>(fAudio.get());
+    gSound = fSound.get();
     fRules = std::make_unique<TRules>();
     gRules = fRules.get();
     gRules->Load(fFolder->File("Rules/" + ruleSet + ".rules"));
@@ -97,6 +103,8 @@ TMatchEngineFixture::~TMatchEngineFixture()
     fSheet.reset();
     gRules = nullptr;
     fRules.reset();
+    gSound = nullptr;
+    fSound.reset();
 }
 
 void TMatchEngineFixture::StartSingleMatch(const std::vector<QStringList>& teams, int seated, bool seatQuizzers)

@@ -18,6 +18,8 @@ class TSeatImages;
 class TTempProgramFolder;
 class TJumpseatInterface;
 class TScriptedDialogs;
+class TFakeAudioOutput;
+class TSound;
 struct THidFunctions;
 
 // The match engine on a real scoreboard page, with a rule set from the shipped ones, the current
@@ -36,6 +38,7 @@ public:
     TTempProgramFolder& Folder() { return *fFolder; }
     TScriptedDialogs& Dialogs() { return *fDialogs; }
     TJumpseatInterface& Driver() { return *fDriver; }
+    TFakeAudioOutput& Audio() { return *fAudio; } // what the event sounds played
 
     // A single match of the given teams: each entry is a team name followed by its quizzers.
     void StartSingleMatch(const std::vector<QStringList>& teams, int seated = 4, bool seatQuizzers = true);
@@ -43,6 +46,8 @@ public:
 private:
     std::unique_ptr<TTempProgramFolder> fFolder;
     std::unique_ptr<TScriptedDialogs> fDialogs;
+    std::unique_ptr<TFakeAudioOutput> fAudio;
+    std::unique_ptr<TSound> fSound;
     std::unique_ptr<TRules> fRules;
     std::unique_ptr<TScoresheet> fSheet;
     std::unique_ptr<TScoresheets> fSheets;

@@ -91,6 +91,12 @@ void TMatchRig::Expire()
         Engine().OnSecondsTimer();
 }
 
+namespace {
+const char* const EVENT_NAMES[] = {"none",  "start",  "period",  "overtime", "end",      "question",
+                                   "noattempt", "timeout", "subin",   "subout",   "foul",     "teamfoul",
+                                   "quizout",   "errorout", "teamerror", "appeal", "swap"};
+} // namespace
+
 // type | team.quizzer pairs | scores of teams 1..n | next question | nullified | next event
 QStringList TMatchRig::Dump(const TScoresheet& sheet)
 {
@@ -103,8 +109,9 @@ QStringList TMatchRig::Dump(const TScoresheet& sheet)
         QStringList scores;
         for (qint32 t = 1; t <= sheet.GetTotalTeams(); ++t)
             scores << QString::number(e.GetTeam(t).GetScore());
+        const int type = int(e.GetEventType());
         lines << QStringLiteral("%1 | %2 | %3 | q%4 | %5 | %6")
-                     .arg(int(e.GetEventType()))
+                     .arg(type < SCORESHEET_EVENT_TYPE_COUNT ? QLatin1String(EVENT_NAMES[type]) : QLatin1String("?"))
                      .arg(pairs.join(QLatin1Char(' ')), scores.join(QLatin1Char(',')))
                      .arg(e.GetNxtQ().number)
                      .arg(e.GetNullified() ? QStringLiteral("x") : QStringLiteral("-"))
