@@ -456,27 +456,6 @@ void TMainForm::UpdateTitleBar()
     setWindowTitle(OwnTitle() + QStringLiteral(" (") + ruleSet + QStringLiteral(")"));
 }
 
-// The bottom strip, in client coordinates, in this order.
-void TMainForm::FormResize()
-{
-    if (!fClient)
-        return;
-    const int w = fClient->width();
-    const int h = fClient->height();
-    ui_ButtonArm->move(w / 2 - ui_ButtonArm->width() / 2, h - ui_ButtonArm->height() - 2);
-    const QRect arm = ui_ButtonArm->geometry();
-    ui_MicrophoneImage->move(arm.left() + arm.width() + 20, arm.top() + 1);
-    const int attachedLeft = ui_LabelAttached->x();
-    ui_NetworkAttachedLabel->move(attachedLeft - ui_NetworkAttachedLabel->width() - 40, h - 20);
-    ui_HelpBTN->move(ui_NetworkAttachedLabel->x() + ui_NetworkAttachedLabel->width() + 10, arm.top() + 1);
-    ui_LabelAttached->move(w - ui_LabelAttached->width() - 10, h - 20);
-    ui_PagerMain->setGeometry(0, 0, w, std::max(0, arm.top() - 4));
-    ui_HelpOrMsgLabel->move(w - ui_HelpOrMsgLabel->width() - 6, ui_PagerMain->tabBar()->height() + 6);
-    ui_HelpOrMsgLabel->raise();
-    if (fInitialized)
-        LayOutScoreboard();
-}
-
 void TMainForm::ui_PagerMainChange()
 {
     const bool scoreboard = ui_PageScoreboard && ui_PagerMain->currentWidget() == ui_PageScoreboard;

@@ -397,7 +397,17 @@ private:
     // ---- end of single-match, sound-theme and preference pages, rules page wiring ----
 
     // ---- layout, full screen and appearance (MainFormLayout.cpp) ----
-    // (none yet)
+public:
+    // Borderless over the whole monitor, or back to the bounds it had before.
+    void ToggleFullScreenMode();
+    bool FullScreen() const { return windowFlags().testFlag(Qt::FramelessWindowHint); }
+    // The window manager's system commands: a maximise toggles full screen; false for others.
+    bool WMSysCommand(quint32 command);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
     // ---- end of layout, full screen and appearance ----
 
     // TCrashReportHooks

@@ -17,6 +17,8 @@ class QAction;
 class QChartView;
 class QCheckBox;
 class QComboBox;
+class QFont;
+struct TScoreboardGeometry;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -320,6 +322,17 @@ public:
     void ContinueAfterUndo();
     void ResumeJumpOrder();
 
+    // --- scoreboard layout (MatchControlLayout.cpp) ---
+    // The layout for a scoreboard panel of cw x ch with the given teams, seats per team and the
+    // largest team's quizzers; listFont is the quizzer lists' font, whose size the rows decide.
+    static TScoreboardGeometry ComputeScoreboardGeometry(int cw, int ch, int teams, int seats, int largestTeam,
+                                                         const QFont& listFont);
+    // The extent of text in font, measured on a scratch picture; width and height are only set.
+    static void GetFontExtents(const QString& text, const QFont& font, int& width, int& height);
+
+private:
+    void LayOutBottom(const TScoreboardGeometry& g);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -377,8 +390,6 @@ private:
     quint8 JumpDataOfTeam(qint32 teamNum) const;
     void NumberTheJumpers(qint32 teamNum, quint8 jumpData);
     void ShowScoreboardPage();
-    void LayOutTeam(int teamNum, int tw, int th, int picW, int picH, int seats, int largestTeam);
-    void LayOutBottom(int cw, int ch, int mv, int th);
     void LayOutRulingPanel(int boxW, int cw, int bh);
 
     bool fInitialized = false;

@@ -1,4 +1,5 @@
 #include "match/ScoreboardPage.h"
+#include "match/ListRowDelegate.h"
 #include "platform/PopupMessage.h"
 #include "platform/ShaderPanel.h"
 #include <QAction>
@@ -7,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimeEdit>
@@ -64,6 +66,8 @@ QTreeWidget* MakeList(QWidget* parent, const QString& name)
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setStyleSheet(QStringLiteral("QTreeWidget { background: transparent; }"));
+    list->setItemDelegate(new TListRowDelegate(list));
+    list->setUniformRowHeights(true);
     return list;
 }
 
@@ -95,8 +99,11 @@ void BuildScoreEditors(TScoreboardTeam& team, int t)
     auto* appearanceLayout = new QHBoxLayout(team.appearancePanel);
     team.appearanceColor = new QComboBox(team.appearancePanel);
     team.appearanceColor->setObjectName(Name("ScoreAppearanceColorSelector", t));
-    for (const auto& [name, color] : TEAM_COLORS)
-        team.appearanceColor->addItem(QLatin1String(name), QVariant::fromValue<quint32>(color));
+    for (const auto& [name, color] : TEAM_COLORS) {
+        QPixmap swatch(16, 16);
+        swatch.fill(QColor::fromRgb(ColorToRgb(color)));
+        team.appearanceColor->addItem(QIcon(swatch), QLatin1String(name), QVariant::fromValue<quint32>(color));
+    }
     team.appearanceStyle = new QComboBox(team.appearancePanel);
     team.appearanceStyle->setObjectName(Name("ScoreAppearanceStyle", t));
     team.appearanceBtn = new QPushButton(QStringLiteral("Done"), team.appearancePanel);
