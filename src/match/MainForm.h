@@ -296,6 +296,8 @@ private:
     // ---- end of seat-box callbacks, equipment and debugging pages, virtual pads ----
 
     // ---- undo, match review, printing and resume (MainFormReview.cpp) ----
+    bool AskToResume() const;
+    void OfferTournamentResume();
 public:
     // The three undo commands: the review page's button, the question menu's undo and restart
     // items; a direct call undoes the newest event.

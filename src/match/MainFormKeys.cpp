@@ -2,6 +2,7 @@
 // the captain choices. The master key is one input with three sources: a hold prepares the seats
 // and the release arms them; a short tap while armed or after a jump works the clock.
 #include "match/MainForm.h"
+#include "match/MatchSchedule.h"
 #include "match/MatchControl.h"
 #include "match/SelectNewCaptain.h"
 #include "platform/GlowButton.h"
@@ -169,9 +170,9 @@ bool TMainForm::FormKeyDown(const QKeyEvent& key)
         }
     }
     if (key.key() == Qt::Key_F11) {
-        // Full screen belongs to the window's layout work, found by name once it is there.
-        if (metaObject()->indexOfMethod("ToggleFullScreenMode()") >= 0)
-            QMetaObject::invokeMethod(this, "ToggleFullScreenMode");
+        // Re-making the window mid-hold would lose the master key's release.
+        if (!masterDown)
+            ToggleFullScreenMode();
         return true;
     }
     return masterDown;
@@ -253,9 +254,10 @@ void TMainForm::HandleMasterKey(bool pressed)
     masterDown = pressed;
     fEngine->SetTestingSeats(false);
     if (fEngine->GetOperatingState() == osMatchOver) {
-        // The schedule player starts a tournament's next match once it exists; a single match
-        // starts afresh here.
-        if (!fEngine->GetTournamentMode())
+        // A tournament goes on with the room's next match; a single match starts afresh.
+        if (fEngine->GetTournamentMode() && gSchedule)
+            gSchedule->PlayNextMatch();
+        else if (!fEngine->GetTournamentMode())
             fEngine->StartSingleMatch();
         fEngine->SetArmedState(asUnarmed);
         return;

@@ -5,6 +5,7 @@
 #include "match/ScoreboardPage.h"
 #include "platform/GlowButton.h"
 #include "quiz/Scoresheet.h"
+#include <QAction>
 #include <QComboBox>
 #include <QTableWidget>
 #include <QRadioButton>
@@ -76,6 +77,10 @@ void TMainForm::LinkEngine()
     mc.SetTestSeats(ui_equipmentTestSeats);
     mc.SetArmButton(ui_ButtonArm);
     mc.LinkFinalization(QUIZZERIMAGE_WIDTH, {TeamColor(1), TeamColor(2), TeamColor(3), TeamColor(4)});
+    // The question box's menu undoes the last event or restarts the match through the review
+    // page's handler, which tells the two apart by the item.
+    for (QAction* item : {fScoreboard.deleteLastEvent, fScoreboard.restartMatch})
+        connect(item, &QAction::triggered, this, &TMainForm::ui_reviewUndoEventsBTNClick);
     mc.SetupClockPopup();
     mc.SetupQuestionPopup();
     mc.SetupTeamPopup();

@@ -1,6 +1,7 @@
 // The window's side of undo, the match review page, printing, the delayed results save and the
 // resume offer at start-up; the rollback itself is the engine's.
 #include "match/MainForm.h"
+#include "match/MatchSchedule.h"
 #include "match/MatchControl.h"
 #include "platform/Dialogs.h"
 #include "platform/MatchListDelegate.h"
@@ -199,18 +200,41 @@ void TMainForm::OfferResume()
 {
     if (!fEngine || !gSS)
         return;
-    if (fEngine->GetTournamentMode())
+    if (fEngine->GetTournamentMode()) {
+        OfferTournamentResume();
         return;
-    const bool resume = fEngine->GetMatchStatus() == msInProgress && gSS->ResumeFileExists() &&
-                        TDialogs::MessageDlg(QStringLiteral("Data for a match in progress exists. Would you like to "
-                                                            "resume that match?"),
-                                             mtConfirmation, mbYes | mbNo, QStringLiteral("Resume match?")) == mrYes;
+    }
+    const bool resume = fEngine->GetMatchStatus() == msInProgress && gSS->ResumeFileExists() && AskToResume();
     if (resume && LoadResumeFile()) {
         fEngine->ResumeMatch();
         return;
     }
     fEngine->SetMatchStatus(msInProgress);
     SaveINIFile();
+}
+
+bool TMainForm::AskToResume() const
+{
+    return TDialogs::MessageDlg(QStringLiteral("Data for a match in progress exists. Would you like to resume that "
+                                               "match?"),
+                                mtConfirmation, mbYes | mbNo, QStringLiteral("Resume match?")) == mrYes;
+}
+
+// A tournament match left in progress is set up again from the schedule and its resume file;
+// otherwise the room's next match that is not complete comes up.
+void TMainForm::OfferTournamentResume()
+{
+    if (!gSchedule)
+        return;
+    const qint32 round = fEngine->GetTournamentRound();
+    const qint32 room = fEngine->GetTournamentRoom();
+    const bool interrupted = fEngine->GetMatchStatus() == msInProgress && gSS->ResumeFileExists() && gSSs &&
+                             gSSs->GetMatchStatus(round, room) == msInProgress;
+    if (interrupted && AskToResume() && gSchedule->SetUpInterruptedMatch(round, room) && LoadResumeFile()) {
+        fEngine->ResumeMatch();
+        return;
+    }
+    gSchedule->PlayNextNoncompletedMatch();
 }
 
 // A resume file that cannot be read leaves the fresh match in place and tells the operator.

@@ -367,6 +367,7 @@ private:
     void RecordMatchEnd();
     void AdvanceQuestion(TQuestionAnswerStatus status);
     void UpdateQuizzerListStats(qint32 teamNum);
+    void SaveResumeFileIfChanged();
     void UpdateQuestionBox();
     void UpdateQuestionPopupEnabling();
     void ShowPlacements();
@@ -408,6 +409,7 @@ private:
     TMatchStatus fMatchStatus = msNotStarted;
     qint32 fLastQuestionNumber = 1;
     bool fMatchEndRecorded = false; // the end steps ran for the current end of the match
+    qint32 fResumeFileEvents = -1;  // the events the resume file held when it was last written
 
     QTabWidget* fpMainPager = nullptr;
     QWidget* fpPageScoreboard = nullptr;

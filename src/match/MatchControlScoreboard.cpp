@@ -21,6 +21,7 @@ void TMatchControl::UpdateScoreBoard()
         gSS->SetAlert(QString());
     }
     HandleMatchOrPeriodEnd();
+    SaveResumeFileIfChanged();
     for (qint32 t = 1; t <= gSS->GetTotalTeams(); ++t) {
         SetTeamScore(t, gSS->GetTeamScoreFromSeats(t));
         SetTeamEFT(t);
@@ -32,6 +33,17 @@ void TMatchControl::UpdateScoreBoard()
     UpdateQuestionPopupEnabling();
     if (gQuizAtAGlance)
         gQuizAtAGlance->Update();
+}
+
+// Every recorded event reaches the resume file, so a program killed mid-match (a power cut, a
+// frozen laptop) resumes where the match stood, not where it started.
+void TMatchControl::SaveResumeFileIfChanged()
+{
+    const qint32 events = gSS->GetTotalEvents();
+    if (!fInitialized || fUndoOperation || fMatchStatus != msInProgress || events == fResumeFileEvents)
+        return;
+    if (gSS->SaveResumeFile())
+        fResumeFileEvents = events;
 }
 
 void TMatchControl::UpdateQuizzerListStats(qint32 teamNum)

@@ -180,6 +180,21 @@ void TSchedule::PlayNextNoncompletedMatch()
     }
 }
 
+bool TSchedule::SetUpInterruptedMatch(qint32 round, qint32 room)
+{
+    TScheduleMatch match;
+    if (!gMC || !PlayableTeams(round, room, match))
+        return false;
+    fMatchRoom = room;
+    fMatchRound = round;
+    if (fCtrl.roomTabSet)
+        fCtrl.roomTabSet->setCurrentIndex(room - 1);
+    if (fCtrl.matchListBox && round <= fCtrl.matchListBox->count())
+        fCtrl.matchListBox->setCurrentRow(round - 1);
+    gMC->PlayTournamentMatch(match, round, room, rmResuming, fTeams, fQuizzers);
+    return true;
+}
+
 void TSchedule::StoreMatchInProgress()
 {
     if (!gMC || !gSSs || !gSS || !gMC->GetTournamentMode() || gMC->GetMatchStatus() != msInProgress ||

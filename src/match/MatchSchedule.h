@@ -30,6 +30,9 @@ public:
 
     void EnableMatchButtons() override;
     void PlayNextNoncompletedMatch();
+    // The interrupted match of the resume file is set up from the schedule, selected on the page;
+    // false, with the operator told, when the schedule no longer holds it.
+    bool SetUpInterruptedMatch(qint32 round, qint32 room);
     void PlayMatchClick();
     void PlayNextMatch() { PlayMatchClick(); }
     // The room with the most completed matches (lower room on ties); 0 when none is complete.

@@ -175,12 +175,10 @@ void tst_MainFormReview::undoCommands()
         fForm->ui_reviewUndoEventsBTN->click();
     else if (command == "undo item") {
         QAction* item = fForm->Engine()->GetDeleteLastEventMenu();
-        connect(item, &QAction::triggered, fForm.get(), &TMainForm::ui_reviewUndoEventsBTNClick);
         item->setEnabled(true);
         item->trigger();
     } else if (command == "restart item") {
         QAction* item = fForm->Engine()->GetRestartMatchMenu();
-        connect(item, &QAction::triggered, fForm.get(), &TMainForm::ui_reviewUndoEventsBTNClick);
         item->setEnabled(true);
         item->trigger();
     } else

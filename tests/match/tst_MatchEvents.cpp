@@ -36,6 +36,7 @@ private slots:
     void appealCancelledOrWithErroneousInformation();
     void threeTeamPlacements();
     void soundsUnmutedWhenABonusRulingFails();
+    void everyEventReachesTheResumeFile();
 
 private:
     static void StartMatch(TMatchRig& rig, int teams);
@@ -378,6 +379,27 @@ void tst_MatchEvents::soundsUnmutedWhenABonusRulingFails()
     rig.Engine().SetRuling(1, rulingCorrect);
     QVERIFY_THROWS_EXCEPTION(EPelloraError, rig.Engine().ManageMatchEvents(meRulingOnBonus, 1, 2));
     QVERIFY(!gSound->GetGlobalOff());
+}
+
+// A program killed mid-match finds the match as it stood in the resume file.
+void tst_MatchEvents::everyEventReachesTheResumeFile()
+{
+    TMatchRig rig;
+    rig.Engine().SetInitialized(true);
+    StartMatch(rig, 2);
+    const auto resumedEvents = [&] {
+        TScoresheet resumed(gSS->GetAppDir());
+        resumed.LoadFromFile(gSS->ResumeFileName());
+        return resumed.GetTotalEvents();
+    };
+    QCOMPARE(resumedEvents(), 0);
+    rig.Arm();
+    QVERIFY(rig.Jump(1, 2));
+    QVERIFY(rig.Rule("Correct"));
+    QCOMPARE(resumedEvents(), 1);
+    rig.Engine().SetMousedOverTeamNum(2);
+    rig.Engine().ManageMatchEvents(meTimeout, 2, -1);
+    QCOMPARE(resumedEvents(), 2);
 }
 
 QTEST_MAIN(tst_MatchEvents)
