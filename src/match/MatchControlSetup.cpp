@@ -100,6 +100,8 @@ void TMatchControl::ResetTeamsOfSheet(qint32 teams)
 {
     gSS->SetTotalTeams(teams);
     gSS->Clear();
+    // A fresh sheet must never replace the resume file of a match about to be taken up again.
+    fResumeFileEvents = 0;
     gSeats->ClearSeats();
     if (gJumpseats)
         gJumpseats->SetTotalTeams(teams);

@@ -66,6 +66,7 @@ private slots:
     void matchNamingNoTeamIsRefused();
     void nothingPlaysWithoutASelectedRow();
     void nextNoncompletedMatchOfTheRoom();
+    void interruptedMatchResumesAtStartUp();
     void reminderAtFixedTimes_data();
     void reminderAtFixedTimes();
     void reminderFinalRounds();
@@ -298,6 +299,40 @@ void tst_VarnekTournament::nextNoncompletedMatchOfTheRoom()
     QCOMPARE(fForm->ui_tournamentRoomTabSet->currentIndex(), 0);
     QCOMPARE(fForm->ui_tournamentMatchesListBox->currentRow(), 3);
     QCOMPARE(TeamNames(), QStringList({"Cedar Hollow Owls", "Millbrook Otters", "Cedar Hollow Sparrows"}));
+}
+
+// A tournament match left by closing the program comes back at the next start, where it stood.
+void tst_VarnekTournament::interruptedMatchResumesAtStartUp()
+{
+    Open(SampleSchedule());
+    PlayAt(1, 2);
+    gSS->AddQuestionEvent(1, 1, 1, gSeats->GetQuizzerID(1, 1), asAnswerWasCorrect, naNew);
+    gSS->AddQuestionEvent(2, 2, 1, gSeats->GetQuizzerID(2, 1), asAnswerWasCorrect, naNew);
+    const QStringList names = TeamNames();
+    gMC->SetTournamentName(QStringLiteral("Spring")); // as choosing it in the list does
+    fForm->close();
+    fForm.reset();
+    QVERIFY(QFile::exists(fFolder->File(QStringLiteral("Varnek.resume"))));
+
+    TMainFormSetup setup;
+    setup.hid = FakeHidFunctions();
+    setup.drives = fDrives.get();
+    setup.audio = fAudio.get();
+    setup.recorder = fRecorder.get();
+    setup.splash = false;
+    fForm = std::make_unique<TMainForm>(setup);
+    fDialogs->Clear();
+    fDialogs->Answer(mrYes);
+    fForm->nv_TimerAfterCreateTimer();
+    QVERIFY2(fDialogs->Texts().value(0).contains(QStringLiteral("resume that match")),
+             qPrintable(fDialogs->Texts().join('|')));
+    QVERIFY(gMC->GetTournamentMode());
+    QCOMPARE(gMC->GetTournamentRound(), 1);
+    QCOMPARE(gMC->GetTournamentRoom(), 2);
+    QCOMPARE(gSS->GetTotalEvents(), 2);
+    QCOMPARE(TeamNames(), names);
+    QCOMPARE(gSS->GetTeamScore(1), 20);
+    QCOMPARE(gSS->GetTeamScore(2), 20);
 }
 
 void tst_VarnekTournament::reminderAtFixedTimes_data()
