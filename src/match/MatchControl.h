@@ -367,7 +367,7 @@ private:
     void RecordMatchEnd();
     void AdvanceQuestion(TQuestionAnswerStatus status);
     void UpdateQuizzerListStats(qint32 teamNum);
-    void SaveResumeFileIfChanged();
+    void SaveResumeFile(bool eventDone);
     void UpdateQuestionBox();
     void UpdateQuestionPopupEnabling();
     void ShowPlacements();
@@ -410,6 +410,7 @@ private:
     qint32 fLastQuestionNumber = 1;
     bool fMatchEndRecorded = false; // the end steps ran for the current end of the match
     qint32 fResumeFileEvents = -1;  // the events the resume file held when it was last written
+    qint32 fEventDepth = 0;         // match events running, one inside the other
 
     QTabWidget* fpMainPager = nullptr;
     QWidget* fpPageScoreboard = nullptr;

@@ -25,12 +25,17 @@ void TMatchControl::ManageMatchEvents(TMatchEvent matchEvent, qint32 jumpTeam, q
         fJumpTeam = jumpTeam;
         fJumpSeat = jumpSeat;
     }
+    ++fEventDepth;
     RunEvent(matchEvent);
     // The tail of every event, handled or not: the next question's number goes on the sheet and
     // the queue drains, last in first out, through the recursion.
     gSS->SetNextQNumInfo(quint8(gRules->currentQuestionNumber()), quint8(gRules->currentQuestionIndex()),
                          gRules->currentQuestionABC());
     ProcessQueuedMatchEvents();
+    --fEventDepth;
+    // Once the whole event is done, next question included, the resume file takes it.
+    if (fEventDepth == 0)
+        SaveResumeFile(true);
 }
 
 void TMatchControl::RunEvent(TMatchEvent matchEvent)

@@ -21,7 +21,7 @@ void TMatchControl::UpdateScoreBoard()
         gSS->SetAlert(QString());
     }
     HandleMatchOrPeriodEnd();
-    SaveResumeFileIfChanged();
+    SaveResumeFile(false);
     for (qint32 t = 1; t <= gSS->GetTotalTeams(); ++t) {
         SetTeamScore(t, gSS->GetTeamScoreFromSeats(t));
         SetTeamEFT(t);
@@ -36,11 +36,16 @@ void TMatchControl::UpdateScoreBoard()
 }
 
 // Every recorded event reaches the resume file, so a program killed mid-match (a power cut, a
-// frozen laptop) resumes where the match stood, not where it started.
-void TMatchControl::SaveResumeFileIfChanged()
+// frozen laptop) resumes where the match stood, not where it started. A scoreboard update saves
+// when the sheet changed (a substitution dragged in); the end of a match event always does, since
+// its tail sets the next question on the newest event.
+void TMatchControl::SaveResumeFile(bool eventDone)
 {
     const qint32 events = gSS->GetTotalEvents();
-    if (!fInitialized || fUndoOperation || fMatchStatus != msInProgress || events == fResumeFileEvents)
+    if (!fInitialized || fUndoOperation || fMatchStatus != msInProgress)
+        return;
+    // An empty sheet adds nothing to what the file holds, and may be a match about to be taken up.
+    if (events == fResumeFileEvents && (!eventDone || events == 0))
         return;
     if (gSS->SaveResumeFile())
         fResumeFileEvents = events;

@@ -37,6 +37,7 @@ private slots:
     void threeTeamPlacements();
     void soundsUnmutedWhenABonusRulingFails();
     void everyEventReachesTheResumeFile();
+    void resumeFileAtAnyMomentOfAMatch();
 
 private:
     static void StartMatch(TMatchRig& rig, int teams);
@@ -400,6 +401,44 @@ void tst_MatchEvents::everyEventReachesTheResumeFile()
     rig.Engine().SetMousedOverTeamNum(2);
     rig.Engine().ManageMatchEvents(meTimeout, 2, -1);
     QCOMPARE(resumedEvents(), 2);
+}
+
+// Wherever the program stops, the resume file on disk is the match up to its last event: a
+// scripted match is looked at after every step, as a kill at that moment would leave it, and the
+// resumed match goes on to the same end as the uninterrupted one.
+void tst_MatchEvents::resumeFileAtAnyMomentOfAMatch()
+{
+    TMatchRig rig("Practice");
+    rig.Engine().SetInitialized(true);
+    rig.StartSingleMatch({Teams[0], Teams[1]});
+    struct TStep
+    {
+        int team;
+        int seat;
+        const char* ruling;
+    };
+    const TStep steps[] = {{1, 1, "Correct"}, {2, 3, "Incorrect"}, {2, 2, "Correct"}, {1, 4, "Cancel"},
+                           {1, 4, "Correct"}, {2, 1, "Correct"},   {1, 2, "Incorrect"}, {2, 4, "Correct"}};
+    for (const TStep& step : steps) {
+        rig.Arm();
+        QVERIFY(rig.Jump(step.team, step.seat));
+        QVERIFY(rig.Rule(step.ruling));
+        TScoresheet onDisk(gSS->GetAppDir());
+        onDisk.LoadFromFile(gSS->ResumeFileName());
+        QCOMPARE(TMatchRig::Dump(onDisk), rig.Dump());
+        QCOMPARE(onDisk.GetTeamScore(1), gSS->GetTeamScore(1));
+        QCOMPARE(onDisk.GetTeamScore(2), gSS->GetTeamScore(2));
+    }
+    // Taken up again from the file, the match plays on where it stood.
+    const QStringList played = rig.Dump();
+    gSS->LoadFromResumeFile();
+    rig.Engine().ResumeMatch();
+    QCOMPARE(rig.Dump(), played);
+    QCOMPARE(gRules->currentQuestionNumber(), 8);
+    rig.Arm();
+    QVERIFY(rig.Jump(1, 3));
+    QVERIFY(rig.Rule("Correct"));
+    QCOMPARE(gSS->GetTeamScore(1), 60);
 }
 
 QTEST_MAIN(tst_MatchEvents)
