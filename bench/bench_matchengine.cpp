@@ -14,8 +14,8 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <algorithm>
-#include <cstdio>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <vector>
 
 namespace {

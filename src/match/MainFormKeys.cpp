@@ -2,8 +2,8 @@
 // the captain choices. The master key is one input with three sources: a hold prepares the seats
 // and the release arms them; a short tap while armed or after a jump works the clock.
 #include "match/MainForm.h"
-#include "match/MatchSchedule.h"
 #include "match/MatchControl.h"
+#include "match/MatchSchedule.h"
 #include "match/SelectNewCaptain.h"
 #include "platform/GlowButton.h"
 #include "platform/ShaderPanel.h"

@@ -7,9 +7,9 @@
 #include "quiz/Scoresheet.h"
 #include <QAction>
 #include <QComboBox>
-#include <QTableWidget>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -65,8 +65,8 @@ void TMainForm::LinkEngine()
                        SingleMatchEntries(singleTeamEdits, singlematchQuizzerEdits, singlematchQuizzerGender));
     mc.LinkMatchTimes(ui_matchTimesPanel, ui_matchTimesGrid, ui_matchTimesBTN, ui_matchTimesClearBTN,
                       ui_matchTimesDoneBTN, ui_tournamentSchedule);
-    mc.LinkPadOrientation({ui_equipmentPadOrientation[1], ui_equipmentPadOrientation[2],
-                           ui_equipmentPadOrientation[3], ui_equipmentPadOrientation[4]});
+    mc.LinkPadOrientation({ui_equipmentPadOrientation[1], ui_equipmentPadOrientation[2], ui_equipmentPadOrientation[3],
+                           ui_equipmentPadOrientation[4]});
     std::array<std::array<QPushButton*, MAX_SEATS_PER_TEAM>, MAX_TEAMS_SUPPORTED_BY_BOX> pads{};
     for (size_t t = 1; t <= MAX_TEAMS_SUPPORTED_BY_BOX; ++t)
         for (size_t s = 1; s <= MAX_SEATS_PER_TEAM; ++s)

@@ -1,8 +1,8 @@
 // The window's side of undo, the match review page, printing, the delayed results save and the
 // resume offer at start-up; the rollback itself is the engine's.
 #include "match/MainForm.h"
-#include "match/MatchSchedule.h"
 #include "match/MatchControl.h"
+#include "match/MatchSchedule.h"
 #include "platform/Dialogs.h"
 #include "platform/MatchListDelegate.h"
 #include "platform/PopupMessage.h"

@@ -6,9 +6,9 @@
 #include "quiz/Scoresheet.h"
 #include "seatbox/Microphone.h"
 #include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
-#include <QPushButton>
 
 TMatchControl* gMC = nullptr;
 TJumpseatInterface* gJumpseats = nullptr;

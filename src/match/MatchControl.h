@@ -2,8 +2,8 @@
 #include "common/Constants.h"
 #include "match/ClockButtonControl.h"
 #include "match/MatchTypes.h"
-#include "match/RulingControl.h"
 #include "match/MatchWindowHooks.h"
+#include "match/RulingControl.h"
 #include "match/TeamVisualControls.h"
 #include "quiz/MatchEvent.h"
 #include "quiz/PromptValueSource.h"
@@ -168,7 +168,7 @@ public:
     void OnClickMatchTimesClearBtn();
     void OnClickMatchTimesDoneBtn();
     bool SpacebarLockedOut() const; // a jump locks out the space bar's clock tap for a second
-    qint32 GetMatchClock() const; // -1 while the clock shows "**"
+    qint32 GetMatchClock() const;   // -1 while the clock shows "**"
     void SetMatchClock(qint32 value);
 
     // --- link calls (MatchControlLinks.cpp), made once by the main window ---
@@ -313,8 +313,8 @@ public:
     // After the resume file or a stored sheet became the current scoresheet: the match goes on
     // from its last event as if it had never stopped.
     void ResumeMatch();
-    void NumberEventRows(); // each row of the event list learns its event
-    qint32 EventOfRow(qint32 row) const; // -1 for no row
+    void NumberEventRows();                                         // each row of the event list learns its event
+    qint32 EventOfRow(qint32 row) const;                            // -1 for no row
     static bool CompeteForJumpAfter(const TScoresheetEvent& event); // the flag of the next question
     // The steps of the rollback.
     void ReopenMatch();
@@ -510,5 +510,5 @@ private:
     TMatchWindowHooks* fWindowHooks = &fNoWindowHooks;
 };
 
-extern TMatchControl* gMC;            // created by the main window at start-up; tests install their own
+extern TMatchControl* gMC;             // created by the main window at start-up; tests install their own
 extern TJumpseatInterface* gJumpseats; // the seat-box driver, created by the main window

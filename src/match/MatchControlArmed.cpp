@@ -5,6 +5,7 @@
 #include "match/SelectNewCaptain.h"
 #include "platform/Dialogs.h"
 #include "platform/GlowButton.h"
+#include "platform/ShaderPanel.h"
 #include "quiz/Rules.h"
 #include "quiz/Scoresheet.h"
 #include "quiz/Scoresheets.h"
@@ -12,7 +13,6 @@
 #include "seatbox/JumpseatInterface.h"
 #include "seatbox/Microphone.h"
 #include "seatbox/Sound.h"
-#include "platform/ShaderPanel.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -69,26 +69,16 @@ void TMatchControl::SetArmedState(TArmedState armState)
         MaskSeats();
         fOperatingState = osUnArmed;
         break;
-    case asArmed:
-        ArmTheSeats();
-        break;
-    case asAwaitingCaptain:
-        AwaitCaptains();
-        break;
+    case asArmed: ArmTheSeats(); break;
+    case asAwaitingCaptain: AwaitCaptains(); break;
     case asJumped:
     case asBonus:
         SetArmBtnAppearance(QStringLiteral("Tap for CLOCK"), COLOR_ARM_NORMAL);
         fOperatingState = osJumped;
         break;
-    case asClockArmed:
-        SetArmBtnAppearance(QStringLiteral("Tap for CLOCK"), COLOR_ARM_ARMED);
-        break;
-    case asClockUnarmed:
-        SetArmBtnAppearance(QStringLiteral("Tap for CLOCK"), COLOR_ARM_NORMAL);
-        break;
-    case asNextMatch:
-        ShowNextMatchState();
-        break;
+    case asClockArmed: SetArmBtnAppearance(QStringLiteral("Tap for CLOCK"), COLOR_ARM_ARMED); break;
+    case asClockUnarmed: SetArmBtnAppearance(QStringLiteral("Tap for CLOCK"), COLOR_ARM_NORMAL); break;
+    case asNextMatch: ShowNextMatchState(); break;
     }
 }
 
@@ -244,8 +234,8 @@ qint32 TMatchControl::GetSittingQuizzers() const
 {
     if (!gSeats || !gSS)
         return 0;
-    const qint32 seats = std::clamp(gJumpseats ? gJumpseats->GetSeatsPerTeam() : MAX_SEATS_PER_TEAM, 0,
-                                    MAX_SEATS_PER_TEAM);
+    const qint32 seats =
+        std::clamp(gJumpseats ? gJumpseats->GetSeatsPerTeam() : MAX_SEATS_PER_TEAM, 0, MAX_SEATS_PER_TEAM);
     qint32 sitting = 0;
     for (qint32 t = 1; t <= gSS->GetTotalTeams(); ++t)
         for (qint32 s = 1; s <= seats; ++s)
@@ -255,8 +245,8 @@ qint32 TMatchControl::GetSittingQuizzers() const
 
 void TMatchControl::SetJumpTeamAndSeat()
 {
-    const qint32 seats = std::clamp(gJumpseats ? gJumpseats->GetSeatsPerTeam() : MAX_SEATS_PER_TEAM, 0,
-                                    MAX_SEATS_PER_TEAM);
+    const qint32 seats =
+        std::clamp(gJumpseats ? gJumpseats->GetSeatsPerTeam() : MAX_SEATS_PER_TEAM, 0, MAX_SEATS_PER_TEAM);
     for (qint32 t = 1; t <= gSS->GetTotalTeams(); ++t)
         for (qint32 s = 1; s <= seats; ++s)
             if (gSeats->GetQuizzerStanding(t, s)) {

@@ -34,16 +34,11 @@ void PlaySound(TSoundType type)
 QString ClockTitleFor(TClockState state)
 {
     switch (state) {
-    case clockTimeout:
-        return QStringLiteral("Timeout");
-    case clockAppeal:
-        return gRules->GetAppealSet(gRules->currentAppealIndex()).name;
-    case clockRebuttal:
-        return QStringLiteral("Rebuttal");
-    case clockMatchOver:
-        return QStringLiteral("Complete");
-    default:
-        return QStringLiteral("Clock");
+    case clockTimeout: return QStringLiteral("Timeout");
+    case clockAppeal: return gRules->GetAppealSet(gRules->currentAppealIndex()).name;
+    case clockRebuttal: return QStringLiteral("Rebuttal");
+    case clockMatchOver: return QStringLiteral("Complete");
+    default: return QStringLiteral("Clock");
     }
 }
 } // namespace
@@ -60,7 +55,8 @@ void TMatchControl::SetClock(qint32 clockVal, TClockState ckState, bool start)
     fClockResetValue = clockVal;
     if (fpClockPopupStartPause && fpClockPopupReset) {
         fpClockPopupStartPause->setEnabled(ckState != clockNone);
-        fpClockPopupStartPause->setText(ckState != clockNone && start ? QStringLiteral("Pause") : QStringLiteral("Start"));
+        fpClockPopupStartPause->setText(ckState != clockNone && start ? QStringLiteral("Pause")
+                                                                      : QStringLiteral("Start"));
         fpClockPopupReset->setEnabled(ckState != clockNone && start);
     }
     if (fpSecondsTimer) {
@@ -98,8 +94,9 @@ void TMatchControl::SetPeriodTitle()
 {
     const qint32 seconds = std::max(0, fPeriodSecondsRemaining);
     if (fpClockTitle)
-        fpClockTitle->setText(QStringLiteral("%1:%2 %3")
-                                  .arg(TwoDigits(seconds / 60), TwoDigits(seconds % 60), gRules->GetCurrentPeriodStr()));
+        fpClockTitle->setText(
+            QStringLiteral("%1:%2 %3")
+                .arg(TwoDigits(seconds / 60), TwoDigits(seconds % 60), gRules->GetCurrentPeriodStr()));
 }
 
 void TMatchControl::SetQuestionBox(const QString& header, const QString& number)
@@ -156,12 +153,12 @@ void TMatchControl::HandleOfficialTimeout()
 void TMatchControl::HandleMatchOrPeriodEnd()
 {
     QString message;
-    if (CheckMatchEnd(message)) {
-    } else if (gRules->generalMatchRegulatedByQuestions()) {
+    const bool over = CheckMatchEnd(message);
+    if (!over && gRules->generalMatchRegulatedByQuestions()) {
         if (gRules->currentQuestionNumber() == gRules->generalMatchDurationInQuestions() + 1 &&
             gRules->currentQuestionABC() == qnABCIsNormal)
             message = QStringLiteral("Entering overtime");
-    } else {
+    } else if (!over) {
         CheckPeriodEnd(message);
     }
     if (!message.isEmpty() && fpAlertMessageBox)

@@ -41,44 +41,22 @@ void TMatchControl::ManageMatchEvents(TMatchEvent matchEvent, qint32 jumpTeam, q
 void TMatchControl::RunEvent(TMatchEvent matchEvent)
 {
     switch (matchEvent) {
-    case meJump:
-        OnJump();
-        break;
-    case meRulingOnJump:
-        OnRulingOnJump();
-        break;
-    case meBonus:
-        OnBonus();
-        break;
-    case meTeamBonus:
-        OnTeamBonus();
-        break;
-    case meRulingOnBonus:
-        OnRulingOnBonus();
-        break;
-    case meRulingOnTeamBonus:
-        OnRulingOnTeamBonus();
-        break;
-    case meRulingOnAppeal:
-        OnRulingOnAppeal();
-        break;
-    case meTimeout:
-        OnTimeout(fJumpTeam);
-        break;
-    case meJumpClockExpired:
-        OnJumpClockExpired();
-        break;
+    case meJump: OnJump(); break;
+    case meRulingOnJump: OnRulingOnJump(); break;
+    case meBonus: OnBonus(); break;
+    case meTeamBonus: OnTeamBonus(); break;
+    case meRulingOnBonus: OnRulingOnBonus(); break;
+    case meRulingOnTeamBonus: OnRulingOnTeamBonus(); break;
+    case meRulingOnAppeal: OnRulingOnAppeal(); break;
+    case meTimeout: OnTimeout(fJumpTeam); break;
+    case meJumpClockExpired: OnJumpClockExpired(); break;
     case meAnswerClockExpired:
         if (gMicrophone)
             gMicrophone->StopRecording();
         PlaySound(stAnswerClockExpired);
         break;
-    case meAppealClockExpired:
-        OnAppealClockExpired();
-        break;
-    case meRebuttalClockExpired:
-        PlaySound(stRebuttalClockExpired);
-        break;
+    case meAppealClockExpired: OnAppealClockExpired(); break;
+    case meRebuttalClockExpired: PlaySound(stRebuttalClockExpired); break;
     case meQuizOut:
         gSS->AddQuizOutEvent(fJumpTeam, gSeats->GetTeamID(fJumpTeam), fJumpSeat,
                              gSeats->GetQuizzerID(fJumpTeam, fJumpSeat));
@@ -96,17 +74,10 @@ void TMatchControl::RunEvent(TMatchEvent matchEvent)
                           gSeats->GetQuizzerID(fMousedOverTeamNum, fMousedOverSeat));
         UpdateScoreBoard();
         break;
-    case mePeriodClockExpired:
-        gSS->AddPeriodCompleteEvent();
-        break;
-    case meOvertimeComplete:
-        gSS->AddOvertimeCompleteEvent();
-        break;
-    case meMatchComplete:
-        gSS->AddMatchCompleteEvent();
-        break;
-    default:
-        break;
+    case mePeriodClockExpired: gSS->AddPeriodCompleteEvent(); break;
+    case meOvertimeComplete: gSS->AddOvertimeCompleteEvent(); break;
+    case meMatchComplete: gSS->AddMatchCompleteEvent(); break;
+    default: break;
     }
 }
 

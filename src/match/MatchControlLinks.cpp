@@ -68,7 +68,8 @@ void TMatchControl::LinkScoreControls(qint32 teamNum, TShaderPanel* panel, QLabe
     connect(appearanceBtn, &QPushButton::clicked, this, [this] { OnClickAppearanceBtn(); });
 }
 
-void TMatchControl::LinkSeatControls(qint32 teamNum, QWidget* panel, const std::array<QLabel*, MAX_SEATS_PER_TEAM>& seats,
+void TMatchControl::LinkSeatControls(qint32 teamNum, QWidget* panel,
+                                     const std::array<QLabel*, MAX_SEATS_PER_TEAM>& seats,
                                      const std::array<QLabel*, MAX_SEATS_PER_TEAM>& seats3D,
                                      const std::array<QLabel*, MAX_SEATS_PER_TEAM>& orderLabels)
 {
@@ -275,8 +276,8 @@ void TMatchControl::LinkFinalization(qint32, const std::array<TColor, MAX_TEAMS_
         TTeamVisualControls& visual = Visual(t);
         auto seats = std::make_unique<TTeamOfSeats>(MAX_SEATS_PER_TEAM, colors[size_t(t - 1)], visual.seatImage,
                                                     visual.seatImage3D, visual.activeList, visual.benchList,
-                                                    gRules ? gRules->GetGeneralSeatType() : stPads,
-                                                    fpQuizzerPopupMenu, visual.seatOrderOrInitials);
+                                                    gRules ? gRules->GetGeneralSeatType() : stPads, fpQuizzerPopupMenu,
+                                                    visual.seatOrderOrInitials);
         seats->SetID(t);
         gSeats->SetSeats(t, std::move(seats));
         if (visual.scorePanel)

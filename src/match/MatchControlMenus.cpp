@@ -103,8 +103,8 @@ void TMatchControl::EnableQuizzerPopup(bool enabled)
         fpQuizzerCocaptain->setEnabled(enabled);
     bool appealable = enabled && gSS->GetTotalEvents() >= 1 && gSS->AppealableEvent() >= 0;
     if (appealable && gRules->generalCaptainsOnlyChallenge())
-        appealable = fMousedOverSeat >= 1 &&
-                     gSS->GetQuizzerRankFromSeats(fMousedOverTeamNum, fMousedOverSeat) == rankCaptain;
+        appealable =
+            fMousedOverSeat >= 1 && gSS->GetQuizzerRankFromSeats(fMousedOverTeamNum, fMousedOverSeat) == rankCaptain;
     for (QAction* item : fpQuizzerPopupAppeals)
         if (item)
             item->setEnabled(appealable);

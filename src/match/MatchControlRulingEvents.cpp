@@ -120,7 +120,8 @@ void TMatchControl::OnJump()
     ShowClockButtons();
     SetArmedState(asJumped);
     SetJumpTeamAndSeat();
-    fRulingControl->LaunchRuling(rpJump, 1, TeamColor(fJumpTeam), gSS->GetQuizzerFullNameFromSeats(fJumpTeam, fJumpSeat));
+    fRulingControl->LaunchRuling(rpJump, 1, TeamColor(fJumpTeam),
+                                 gSS->GetQuizzerFullNameFromSeats(fJumpTeam, fJumpSeat));
     gSeats->ChangeSittingToInactive();
 }
 
@@ -345,7 +346,8 @@ void TMatchControl::OnRulingOnTeamBonus()
     HideRulingPanel();
     if (fpSecondsTimer)
         fpSecondsTimer->stop();
-    gSS->AddQuestionEvent(fJumpTeam, gSeats->GetTeamID(fJumpTeam), fJumpSeat, gSeats->GetQuizzerID(fJumpTeam, fJumpSeat),
+    gSS->AddQuestionEvent(fJumpTeam, gSeats->GetTeamID(fJumpTeam), fJumpSeat,
+                          gSeats->GetQuizzerID(fJumpTeam, fJumpSeat),
                           fRulingControl->AnswerWasCorrect(1) ? asAnswerWasCorrect : asAnswerWasIncorrect, naNew);
     AdvanceQuestion(qasCorrect);
     ChangeEligibleTeamsToSitting();

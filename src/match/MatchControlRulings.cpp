@@ -79,18 +79,11 @@ void TMatchControl::HandleRulingButton(TGlowButton* sender)
     const quint32 kind = tag & RULING_BTN_MASK;
     const qint32 value = qint32(tag & RULING_VAL_MASK);
     switch (fRulingControl->GetState()) {
-    case rpJump:
-        RulingOnJumpButton(sender, kind, group, value);
-        break;
+    case rpJump: RulingOnJumpButton(sender, kind, group, value); break;
     case rpBonus:
-    case rpTeamBonus:
-        RulingOnBonusButton(sender, kind, group, value);
-        break;
-    case rpAppeal:
-        RulingOnAppealButton(kind);
-        break;
-    default:
-        break;
+    case rpTeamBonus: RulingOnBonusButton(sender, kind, group, value); break;
+    case rpAppeal: RulingOnAppealButton(kind); break;
+    default: break;
     }
 }
 
@@ -101,15 +94,9 @@ void TMatchControl::RulingOnJumpButton(TGlowButton* sender, quint32 kind, qint32
         CancelRuling();
         gSeats->ClearOrderLabels();
         return; // nothing is recorded
-    case RULING_BTN_CORRECT:
-        fRulingControl->SetRuling(group, rulingCorrect);
-        break;
-    case RULING_BTN_INCORRECT:
-        fRulingControl->SetRuling(group, rulingIncorrect);
-        break;
-    case RULING_BTN_INCORRECT_PREJUMP:
-        fRulingControl->SetRuling(group, rulingIncorrectPrejump);
-        break;
+    case RULING_BTN_CORRECT: fRulingControl->SetRuling(group, rulingCorrect); break;
+    case RULING_BTN_INCORRECT: fRulingControl->SetRuling(group, rulingIncorrect); break;
+    case RULING_BTN_INCORRECT_PREJUMP: fRulingControl->SetRuling(group, rulingIncorrectPrejump); break;
     case RULING_BTN_PROMPT_VALUE:
         if (sender->GetCheckStyle())
             fRulingControl->EnableAllButtonsInGroup(group);
@@ -117,8 +104,7 @@ void TMatchControl::RulingOnJumpButton(TGlowButton* sender, quint32 kind, qint32
             fRulingControl->SetRuling(group, rulingCorrect);
         fRulingControl->SetValue(value);
         break;
-    default:
-        return;
+    default: return;
     }
     if (fRulingControl->AllRulingsMade())
         ManageMatchEvents(meRulingOnJump, fJumpTeam, fJumpSeat);

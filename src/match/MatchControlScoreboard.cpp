@@ -62,7 +62,8 @@ void TMatchControl::UpdateQuizzerListStats(qint32 teamNum)
             const qint32 id = ListRowQuizzerID(list->topLevelItem(r));
             if (id < 1 || id > team.GetTotalQuizzers())
                 continue;
-            SetQuizzerStatsInList(list, teamNum, id, gSS->GetQuizzerScore(teamID, id), gSS->GetQuizzerErrors(teamID, id));
+            SetQuizzerStatsInList(list, teamNum, id, gSS->GetQuizzerScore(teamID, id),
+                                  gSS->GetQuizzerErrors(teamID, id));
         }
     }
 }
@@ -110,15 +111,11 @@ void TMatchControl::IncrementTeamScore(qint32 teamNum, qint32 inc)
 QString TMatchControl::EFTText(qint32 teams, qint32 errors, qint32 fouls, qint32 timeoutsLeft)
 {
     switch (teams) {
-    case 0:
-        return QStringLiteral("E 0   F 0   T 0");
+    case 0: return QStringLiteral("E 0   F 0   T 0");
     case 1:
-    case 2:
-        return QStringLiteral("Errors %1    Fouls %2    TOs left %3").arg(errors).arg(fouls).arg(timeoutsLeft);
-    case 3:
-        return QStringLiteral("Errors %1  Fouls %2  TOs %3").arg(errors).arg(fouls).arg(timeoutsLeft);
-    default:
-        return QStringLiteral("E %1   F %2   T %3").arg(errors).arg(fouls).arg(timeoutsLeft);
+    case 2: return QStringLiteral("Errors %1    Fouls %2    TOs left %3").arg(errors).arg(fouls).arg(timeoutsLeft);
+    case 3: return QStringLiteral("Errors %1  Fouls %2  TOs %3").arg(errors).arg(fouls).arg(timeoutsLeft);
+    default: return QStringLiteral("E %1   F %2   T %3").arg(errors).arg(fouls).arg(timeoutsLeft);
     }
 }
 
@@ -171,8 +168,8 @@ void TMatchControl::ConfigureQuizzerList(QTreeWidget* list, TColor color)
     palette.setColor(QPalette::Text, QColor::fromRgb(ColorToRgb(color)));
     list->setPalette(palette);
     list->setColumnCount(4);
-    list->setHeaderLabels({QStringLiteral("Quizzer"), QStringLiteral("Score"), QStringLiteral("Errors"),
-                           QStringLiteral("Tag")});
+    list->setHeaderLabels(
+        {QStringLiteral("Quizzer"), QStringLiteral("Score"), QStringLiteral("Errors"), QStringLiteral("Tag")});
     list->setColumnWidth(sublistName, TEAMLIST_COL_QUIZZER);
     list->setColumnWidth(sublistScore, TEAMLIST_COL_SCORE);
     list->setColumnWidth(sublistErrors, TEAMLIST_COL_ERRORS);

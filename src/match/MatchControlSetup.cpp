@@ -11,7 +11,6 @@
 #include "tournament/ScheduleMatch.h"
 #include "tournament/TourneyQuizzers.h"
 #include "tournament/TourneyTeams.h"
-#include <algorithm>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +19,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace {
 constexpr int BENCH_INSERT_INDEX = 5;
@@ -161,7 +161,8 @@ void TMatchControl::OnClickSingleMatchReset(bool fromButton)
         team.SetIDm(qint8(t));
         for (const TSingleMatchQuizzer& q : entries.quizzer)
             if (q.name && !q.name->text().isEmpty())
-                team.AddQuizzer(-1, q.name->text(), QString(), !q.male || q.male->isChecked() ? genderMale : genderFemale);
+                team.AddQuizzer(-1, q.name->text(), QString(),
+                                !q.male || q.male->isChecked() ? genderMale : genderFemale);
         AddTeam(t, false);
         team.ResetQsLeftToSit();
         team.SetTimeoutsLeft(quint8(gRules->GetGeneralTimeoutsAllowedPerTeam()));
@@ -202,8 +203,8 @@ void TMatchControl::AddTeam(qint32 teamNum, bool sorted)
     if (sorted)
         bench->sortByColumn(sublistName, Qt::AscendingOrder);
     for (qint32 q = 1; q <= team.GetTotalQuizzers(); ++q) {
-        auto* row = new QTreeWidgetItem({team.GetQuizzer(q).GetFullName(), QStringLiteral("0"), QStringLiteral("0"),
-                                         QString::number(q)});
+        auto* row = new QTreeWidgetItem(
+            {team.GetQuizzer(q).GetFullName(), QStringLiteral("0"), QStringLiteral("0"), QString::number(q)});
         row->setTextAlignment(sublistScore, Qt::AlignRight);
         row->setTextAlignment(sublistErrors, Qt::AlignRight);
         bench->addTopLevelItem(row);
@@ -440,9 +441,8 @@ void TMatchControl::StartNextMatchDisplay()
         fpClockNextMatch->show();
 }
 
-void TMatchControl::PlayTournamentMatch(const TScheduleMatch& match, qint32 round, qint32 room,
-                                        TResumeMode resumeMode, const TTourneyTeams& teams,
-                                        const TTourneyQuizzers& quizzers)
+void TMatchControl::PlayTournamentMatch(const TScheduleMatch& match, qint32 round, qint32 room, TResumeMode resumeMode,
+                                        const TTourneyTeams& teams, const TTourneyQuizzers& quizzers)
 {
     if (!RuleSetCanPlay(std::clamp(match.teams, 1, MAX_TEAMS_SUPPORTED_BY_BOX)))
         return;

@@ -29,28 +29,19 @@ void TMatchControl::OnSecondsTimer()
     if (fpSecondsTimer)
         fpSecondsTimer->stop();
     switch (fClockState) {
-    case clockJump:
-        ManageMatchEvents(meJumpClockExpired, fJumpTeam, fJumpSeat);
-        break;
-    case clockAnswer:
-        ManageMatchEvents(meAnswerClockExpired, fJumpTeam, fJumpSeat);
-        break;
+    case clockJump: ManageMatchEvents(meJumpClockExpired, fJumpTeam, fJumpSeat); break;
+    case clockAnswer: ManageMatchEvents(meAnswerClockExpired, fJumpTeam, fJumpSeat); break;
     case clockTimeout:
         if (gSound)
             gSound->DoSound(stTimeoutExpired);
         break;
-    case clockAppeal:
-        ManageMatchEvents(meAppealClockExpired, -1, -1);
-        break;
-    case clockRebuttal:
-        ManageMatchEvents(meRebuttalClockExpired, -1, -1);
-        break;
+    case clockAppeal: ManageMatchEvents(meAppealClockExpired, -1, -1); break;
+    case clockRebuttal: ManageMatchEvents(meRebuttalClockExpired, -1, -1); break;
     case clockOTHER:
         if (gSound)
             gSound->DoSound(stOtherClockExpired);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

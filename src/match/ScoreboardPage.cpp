@@ -18,15 +18,15 @@
 namespace {
 // The colours the appearance editor offers ($00BBGGRR).
 const std::array<std::pair<const char*, TColor>, 10> TEAM_COLORS = {{{"Red", 0x0000E0},
-                                                                    {"Blue", 0xE00000},
-                                                                    {"Green", 0x00A000},
-                                                                    {"Orange", 0x0080FF},
-                                                                    {"Purple", 0x800080},
-                                                                    {"Teal", 0x808000},
-                                                                    {"Maroon", 0x000080},
-                                                                    {"Navy", 0x800000},
-                                                                    {"Gold", 0x00C0E0},
-                                                                    {"Grey", 0x808080}}};
+                                                                     {"Blue", 0xE00000},
+                                                                     {"Green", 0x00A000},
+                                                                     {"Orange", 0x0080FF},
+                                                                     {"Purple", 0x800080},
+                                                                     {"Teal", 0x808000},
+                                                                     {"Maroon", 0x000080},
+                                                                     {"Navy", 0x800000},
+                                                                     {"Gold", 0x00C0E0},
+                                                                     {"Grey", 0x808080}}};
 
 QString Name(const char* stem, int team, const char* part = "")
 {
@@ -153,9 +153,10 @@ void BuildQuestionBox(TScoreboardPage& sb)
     sb.questionPanel = new TShaderPanel(sb.bottomPanel);
     sb.questionPanel->setObjectName(QStringLiteral("ui_QuestionPanel"));
     sb.questionPanel->SetColor(0x404040);
-    sb.questionNumberLabel =
-        MakeLabel(sb.questionPanel, QStringLiteral("ui_QuestionNumberLabel"), QStringLiteral("Question"), Qt::AlignCenter);
-    sb.questionNumber = MakeLabel(sb.questionPanel, QStringLiteral("ui_QuestionNumber"), QStringLiteral("1"), Qt::AlignCenter);
+    sb.questionNumberLabel = MakeLabel(sb.questionPanel, QStringLiteral("ui_QuestionNumberLabel"),
+                                       QStringLiteral("Question"), Qt::AlignCenter);
+    sb.questionNumber =
+        MakeLabel(sb.questionPanel, QStringLiteral("ui_QuestionNumber"), QStringLiteral("1"), Qt::AlignCenter);
     sb.questionTournamentName =
         MakeLabel(sb.questionPanel, QStringLiteral("ui_QuestionTournamentName"), QString(), Qt::AlignCenter);
     sb.firstQuestionPanel = new QWidget(sb.questionPanel);
@@ -293,9 +294,8 @@ void LinkScoreboardPage(TMatchControl& engine, const TScoreboardPage& sb)
         const TScoreboardTeam& team = sb.teams[size_t(t - 1)];
         engine.LinkQuizzerLists(t, team.listPanel, team.activeList, team.benchList);
     }
-    engine.LinkQuestionControls(sb.questionPanel, sb.questionNumberLabel, sb.questionNumber,
-                                sb.questionTournamentName, sb.firstQuestionPanel, sb.firstQuestionSpin,
-                                sb.firstQuestionBtn);
+    engine.LinkQuestionControls(sb.questionPanel, sb.questionNumberLabel, sb.questionNumber, sb.questionTournamentName,
+                                sb.firstQuestionPanel, sb.firstQuestionSpin, sb.firstQuestionBtn);
     engine.LinkQuestionPopupMenuItems(sb.deleteLastEvent, sb.restartMatch, sb.setStartingQuestion);
     engine.SetAlertMessageBox(sb.alertMessageBox);
     engine.SetMessageBox(sb.messageBox);
@@ -313,6 +313,6 @@ void LinkScoreboardClocks(TMatchControl& engine, const TScoreboardPage& sb)
     engine.LinkClockButtons(sb.ruling.clockButtonAnswer[0], sb.ruling.clockButtonAnswer[1],
                             sb.ruling.clockButtonPrejump[0], sb.ruling.clockButtonPrejump[1]);
     engine.GetRulingControl().SetRulingPanel(sb.ruling.rulingPanel);
-    engine.LinkClockPopupMenuItems(sb.clockStartPause, sb.clockReset, sb.periodStartPause, sb.periodReset,
-                                   sb.periodSet, sb.clockPresets);
+    engine.LinkClockPopupMenuItems(sb.clockStartPause, sb.clockReset, sb.periodStartPause, sb.periodReset, sb.periodSet,
+                                   sb.clockPresets);
 }

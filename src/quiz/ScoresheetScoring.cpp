@@ -444,7 +444,8 @@ void ReplayAppealedQuestion(const TScoresheet& sheet, qint32 a)
     if (!challenge)
         return;
     const TMatchEvent ruling = RulingOfAppealed(sheet, a);
-    const qint32 teamID = ruling == meRulingOnBonus ? JumperOfBonus(sheet, a) : appealed.GetSeatedTQ().GetEventTeamID(1);
+    const qint32 teamID =
+        ruling == meRulingOnBonus ? JumperOfBonus(sheet, a) : appealed.GetSeatedTQ().GetEventTeamID(1);
     // The engine addresses teams by the place they sit in now, which a swap may have changed.
     engine.ManageMatchEvents(ruling, TeamNumOfID(sheet, teamID), SeatOfAppealedQuizzer(appealed));
 }

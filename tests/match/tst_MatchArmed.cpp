@@ -66,17 +66,18 @@ void tst_MatchArmed::armedStates_data()
     QTest::addColumn<int>("operating");
     QTest::addColumn<QList<quint8>>("commands");
     const QList<quint8> unarm{CMD_UNARMSEATS, CMD_MASKSEATS};
-    QTest::newRow("unarmed, nobody seated") << int(asUnarmed) << false << "Place quizzers" << 0xFFFFFFu << false
-                                            << int(osUnArmed) << unarm;
-    QTest::newRow("unarmed") << int(asUnarmed) << true << "Press to ARM" << 0xFFFFFFu << true << int(osUnArmed) << unarm;
+    QTest::newRow("unarmed, nobody seated")
+        << int(asUnarmed) << false << "Place quizzers" << 0xFFFFFFu << false << int(osUnArmed) << unarm;
+    QTest::newRow("unarmed") << int(asUnarmed) << true << "Press to ARM" << 0xFFFFFFu << true << int(osUnArmed)
+                             << unarm;
     QTest::newRow("armed") << int(asArmed) << true << "Tap for CLOCK" << 0x4040FFu << true << int(osArmed)
                            << QList<quint8>{CMD_ARMSEATS};
     QTest::newRow("jumped") << int(asJumped) << true << "Tap for CLOCK" << 0xFFFFFFu << true << int(osJumped)
                             << QList<quint8>{};
     QTest::newRow("bonus") << int(asBonus) << true << "Tap for CLOCK" << 0xFFFFFFu << true << int(osJumped)
                            << QList<quint8>{};
-    QTest::newRow("clock armed") << int(asClockArmed) << true << "Tap for CLOCK" << 0x4040FFu << true
-                                 << int(osUnArmed) << QList<quint8>{};
+    QTest::newRow("clock armed") << int(asClockArmed) << true << "Tap for CLOCK" << 0x4040FFu << true << int(osUnArmed)
+                                 << QList<quint8>{};
     QTest::newRow("next match") << int(asNextMatch) << true << "Next Match" << 0xFFFFFFu << true << int(osMatchOver)
                                 << QList<quint8>{};
 }
@@ -173,8 +174,7 @@ void tst_MatchArmed::badPadRefused()
     pads[0][3]->click();
     QVERIFY(!pads[0][3]->isChecked());
     QVERIFY(!rig.Driver().GetBadSwitch(1, 4));
-    QCOMPARE(rig.Dialogs().Texts(),
-             QStringList{"Only 1 pad(s) may be removed. Rules require at least 4 good pads."});
+    QCOMPARE(rig.Dialogs().Texts(), QStringList{"Only 1 pad(s) may be removed. Rules require at least 4 good pads."});
 }
 
 void tst_MatchArmed::seatTestPlaysTheOpenPad_data()

@@ -314,7 +314,8 @@ void tst_MatchControl::unhandledEventsRunOnlyTheTail()
 void tst_MatchControl::screenshots()
 {
     const QString folder = qEnvironmentVariable("PELLORA_SCREENSHOTS");
-    for (const auto& [teams, file] : {std::pair{TwoTeams, "scoreboard-2.png"}, std::pair{FourTeams, "scoreboard-4.png"}}) {
+    for (const auto& [teams, file] :
+         {std::pair{TwoTeams, "scoreboard-2.png"}, std::pair{FourTeams, "scoreboard-4.png"}}) {
         TMatchEngineFixture rig;
         gRules->MatchControl().SeatingMaxTeamsInMatch = 4;
         gRules->MatchControl().FirstQuestion4Teams = 0;

@@ -1,16 +1,16 @@
 #include "MatchRig.h"
+#include "common/PelloraError.h"
 #include "match/MatchControl.h"
+#include "platform/GlowButton.h"
 #include "quiz/Rules.h"
 #include "quiz/Scoresheet.h"
-#include "common/PelloraError.h"
 #include "seatbox/AllSeats.h"
+#include "seatbox/JumpseatInterface.h"
 #include "seatbox/Sound.h"
 #include <QCheckBox>
-#include "platform/GlowButton.h"
-#include "seatbox/JumpseatInterface.h"
 #include <QLabel>
-#include <QTreeWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 // Whole questions played through the engine: jumps from the fake seat box, clicks on the ruling
 // panel. Each scenario is checked against the sheet's one-line dump and survives a resume file.
@@ -417,7 +417,7 @@ void tst_MatchEvents::resumeFileAtAnyMomentOfAMatch()
         int seat;
         const char* ruling;
     };
-    const TStep steps[] = {{1, 1, "Correct"}, {2, 3, "Incorrect"}, {2, 2, "Correct"}, {1, 4, "Cancel"},
+    const TStep steps[] = {{1, 1, "Correct"}, {2, 3, "Incorrect"}, {2, 2, "Correct"},   {1, 4, "Cancel"},
                            {1, 4, "Correct"}, {2, 1, "Correct"},   {1, 2, "Incorrect"}, {2, 4, "Correct"}};
     for (const TStep& step : steps) {
         rig.Arm();

@@ -129,7 +129,7 @@ void tst_MatchSetup::tournamentMatchTakesSevenQuizzers()
     }
     for (int q = 1; q <= 9; ++q) {
         TTourneyQuizzer& quizzer = quizzers.Add();
-        quizzer = TTourneyQuizzer{100 + q, q <= 8 ? 11 : 12, -1, QString("First%1").arg(q), QString("Last%1").arg(q),
+        quizzer = TTourneyQuizzer{100 + q,   q <= 8 ? 11 : 12, -1, QString("First%1").arg(q), QString("Last%1").arg(q),
                                   q % 2 == 1};
     }
     TScheduleMatch match;

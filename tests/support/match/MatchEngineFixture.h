@@ -2,11 +2,11 @@
 #include "match/ScoreboardPage.h"
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QTabWidget>
-#include <QPushButton>
 #include <QStringList>
+#include <QTabWidget>
 #include <array>
 #include <memory>
 
@@ -29,7 +29,8 @@ class TMatchEngineFixture
 {
 public:
     // hid: the driver's function table (the fake bus in the match rig); none opens no box.
-    explicit TMatchEngineFixture(const QString& ruleSet = QStringLiteral("Nazarene"), const THidFunctions* hid = nullptr);
+    explicit TMatchEngineFixture(const QString& ruleSet = QStringLiteral("Nazarene"),
+                                 const THidFunctions* hid = nullptr);
     virtual ~TMatchEngineFixture();
 
     TMatchControl& Engine() { return *fEngine; }

@@ -92,9 +92,9 @@ void TMatchRig::Expire()
 }
 
 namespace {
-const char* const EVENT_NAMES[] = {"none",  "start",  "period",  "overtime", "end",      "question",
-                                   "noattempt", "timeout", "subin",   "subout",   "foul",     "teamfoul",
-                                   "quizout",   "errorout", "teamerror", "appeal", "swap"};
+const char* const EVENT_NAMES[] = {"none",      "start",    "period",    "overtime", "end",  "question",
+                                   "noattempt", "timeout",  "subin",     "subout",   "foul", "teamfoul",
+                                   "quizout",   "errorout", "teamerror", "appeal",   "swap"};
 } // namespace
 
 // type | team.quizzer pairs | scores of teams 1..n | next question | nullified | next event
@@ -105,7 +105,9 @@ QStringList TMatchRig::Dump(const TScoresheet& sheet)
         const TScoresheetEvent& e = sheet.GetEvent(i);
         QStringList pairs;
         for (qint32 p = 1; p <= e.GetSeatedTQ().GetTotalPairs(); ++p)
-            pairs << QStringLiteral("%1.%2").arg(e.GetSeatedTQ().GetEventTeamID(p)).arg(e.GetSeatedTQ().GetEventQuizzerID(p));
+            pairs << QStringLiteral("%1.%2")
+                         .arg(e.GetSeatedTQ().GetEventTeamID(p))
+                         .arg(e.GetSeatedTQ().GetEventQuizzerID(p));
         QStringList scores;
         for (qint32 t = 1; t <= sheet.GetTotalTeams(); ++t)
             scores << QString::number(e.GetTeam(t).GetScore());

@@ -1,10 +1,10 @@
 #pragma once
 #include "MatchEngineFixture.h"
+#include "quiz/Quizzer.h"
+#include "quiz/Scoresheet.h"
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include "quiz/Quizzer.h"
-#include "quiz/Scoresheet.h"
 
 class TGlowButton;
 class TScoresheet;
@@ -19,15 +19,15 @@ public:
     explicit TMatchRig(const QString& ruleSet = QStringLiteral("Nazarene"));
     ~TMatchRig() override;
 
-    void Arm();                                   // the quizmaster's hold and release of the ARM key
-    bool Jump(const std::array<quint8, 4>& bits); // one switch byte per team, as the box reports them
-    bool Jump(qint32 team, qint32 seat);          // one quizzer stands (strings wired left to right)
+    void Arm();                                          // the quizmaster's hold and release of the ARM key
+    bool Jump(const std::array<quint8, 4>& bits);        // one switch byte per team, as the box reports them
+    bool Jump(qint32 team, qint32 seat);                 // one quizzer stands (strings wired left to right)
     bool Rule(const QString& caption, qint32 group = 1); // false when no such button shows
-    void Expire();                                // the running seconds clock reaches 0
-    QStringList Buttons(qint32 group = 1) const;  // the captions shown in a ruling group
-    QStringList Dump() const { return Dump(*gSS); } // the current scoresheet, one line per event
+    void Expire();                                       // the running seconds clock reaches 0
+    QStringList Buttons(qint32 group = 1) const;         // the captions shown in a ruling group
+    QStringList Dump() const { return Dump(*gSS); }      // the current scoresheet, one line per event
     static QStringList Dump(const TScoresheet& sheet);
-    QStringList ResumedDump() const;              // the same after a save and load of the resume file
+    QStringList ResumedDump() const; // the same after a save and load of the resume file
     void MakeCaptain(qint32 team, qint32 seat, TQuizzerRank rank = rankCaptain);
     int Box() const { return fBox; }
 
