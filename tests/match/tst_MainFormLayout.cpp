@@ -47,10 +47,8 @@ void tst_MainFormLayout::cleanup()
 
 void tst_MainFormLayout::Open()
 {
-    TVarnekWindowRig::TOptions options;
+    auto options = TVarnekWindowRig::TOptions::AsProgram();
     options.screen = fScreen;
-    options.manualDriver = false;
-    options.show = false;
     fRig->Open(options);
     QVERIFY(Form().Started());
     Form().show();

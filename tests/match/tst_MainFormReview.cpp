@@ -61,10 +61,7 @@ void tst_MainFormReview::cleanup()
 
 void tst_MainFormReview::Open()
 {
-    TVarnekWindowRig::TOptions options;
-    options.manualDriver = false;
-    options.show = false;
-    fRig->Open(options);
+    fRig->Open(TVarnekWindowRig::TOptions::AsProgram());
 }
 
 // Events as the engine records them: five questions, the second ruled on two quizzers (two rows

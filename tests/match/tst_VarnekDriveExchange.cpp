@@ -114,10 +114,8 @@ void tst_VarnekDriveExchange::cleanup()
 
 void tst_VarnekDriveExchange::Open()
 {
-    TVarnekWindowRig::TOptions options;
+    auto options = TVarnekWindowRig::TOptions::AsProgram();
     options.screen = QRect();
-    options.manualDriver = false;
-    options.show = false;
     fRig->Open(options);
     QVERIFY(gSchedule);
 }

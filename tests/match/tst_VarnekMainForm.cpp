@@ -157,10 +157,8 @@ void tst_VarnekMainForm::cleanup()
 
 void tst_VarnekMainForm::Open(const QRect& screen, bool writeLog)
 {
-    TVarnekWindowRig::TOptions options;
+    auto options = TVarnekWindowRig::TOptions::AsProgram();
     options.screen = screen;
-    options.manualDriver = false;
-    options.show = false;
     options.writeDebugLog = writeLog;
     options.trace = [this](const QString& line) { fTrace << line; };
     fRig->Open(options);

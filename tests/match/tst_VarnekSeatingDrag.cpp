@@ -93,9 +93,7 @@ void tst_VarnekSeatingDrag::Open(const QString& ruleSet)
 {
     const QString ini = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + ".ini";
     Folder().WriteFile(ini, ("[Rules]\r\nLastRuleSet=" + ruleSet + "\r\n").toLatin1());
-    TVarnekWindowRig::TOptions options;
-    options.manualDriver = false;
-    options.show = false;
+    auto options = TVarnekWindowRig::TOptions::AsProgram();
     options.trace = [this](const QString& line) { fTrace << line; };
     fRig->Open(options);
     QVERIFY(Form().Initialized());

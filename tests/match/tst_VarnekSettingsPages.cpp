@@ -151,10 +151,7 @@ void tst_VarnekSettingsPages::cleanup()
 
 void tst_VarnekSettingsPages::Open()
 {
-    TVarnekWindowRig::TOptions options;
-    options.manualDriver = false;
-    options.show = false;
-    fRig->Open(options);
+    fRig->Open(TVarnekWindowRig::TOptions::AsProgram());
     QVERIFY(Form().Initialized());
     Dialogs().Clear();
 }

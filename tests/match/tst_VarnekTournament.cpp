@@ -102,10 +102,8 @@ void tst_VarnekTournament::cleanup()
 // The window on whatever screen it opens on, its driver running as the program's does.
 void tst_VarnekTournament::OpenWindow()
 {
-    TVarnekWindowRig::TOptions options;
+    auto options = TVarnekWindowRig::TOptions::AsProgram();
     options.screen = QRect();
-    options.manualDriver = false;
-    options.show = false;
     fRig->Open(options);
 }
 

@@ -27,6 +27,15 @@ public:
         bool show = true;
         bool writeDebugLog = false;
         std::function<void(const QString&)> trace;
+
+        // The window as the program opens it: its driver polling on its own, not yet shown.
+        static TOptions AsProgram()
+        {
+            TOptions options;
+            options.manualDriver = false;
+            options.show = false;
+            return options;
+        }
     };
 
     TVarnekWindowRig();
