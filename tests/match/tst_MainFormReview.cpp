@@ -1,18 +1,11 @@
 // The match review page of the real window: the undo commands with their questions and
 // captions, the summary export, printing the grid, the delayed results save and the resume offer
 // after the program stopped mid-match.
-#include "FakeAudioOutput.h"
-#include "FakeHid.h"
-#include "FakeRecorderBackend.h"
-#include "ScriptedDialogs.h"
-#include "TempProgramFolder.h"
-#include "match/MainForm.h"
+#include "VarnekWindowRig.h"
 #include "match/MatchControl.h"
-#include "platform/FolderDriveProvider.h"
 #include "platform/PopupMessage.h"
 #include "quiz/Scoresheet.h"
 #include "quiz/Scoresheets.h"
-#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QPrinter>
@@ -40,17 +33,15 @@ private slots:
     void resumeOffer();
 
 private:
+    TMainForm& Form() const { return fRig->Form(); }
+    TScriptedDialogs& Dialogs() const { return fRig->Dialogs(); }
+    TTempProgramFolder& Folder() const { return fRig->Folder(); }
     void Open();
     void PlayQuestions();
     QStringList Sheet() const;
 
     QTemporaryDir fRuntime;
-    std::unique_ptr<TTempProgramFolder> fFolder;
-    std::unique_ptr<TScriptedDialogs> fDialogs;
-    std::unique_ptr<TFolderDriveProvider> fDrives;
-    std::unique_ptr<TFakeAudioOutput> fAudio;
-    std::unique_ptr<TFakeRecorderBackend> fRecorder;
-    std::unique_ptr<TMainForm> fForm;
+    std::unique_ptr<TVarnekWindowRig> fRig;
 };
 
 void tst_MainFormReview::initTestCase()
@@ -60,38 +51,17 @@ void tst_MainFormReview::initTestCase()
 
 void tst_MainFormReview::init()
 {
-    fFolder = std::make_unique<TTempProgramFolder>();
-    WriteStandInSounds(*fFolder);
-    const QDir assets(QCoreApplication::applicationDirPath() + QStringLiteral("/Rules"));
-    for (const QString& name : assets.entryList({QStringLiteral("*.rules")}, QDir::Files))
-        QFile::copy(assets.filePath(name), fFolder->File(QStringLiteral("Rules/") + name));
-    fDialogs = std::make_unique<TScriptedDialogs>();
-    fDrives = std::make_unique<TFolderDriveProvider>();
-    fAudio = std::make_unique<TFakeAudioOutput>();
-    fRecorder = std::make_unique<TFakeRecorderBackend>();
-    FakeHid::Bus().Reset();
+    fRig = std::make_unique<TVarnekWindowRig>();
 }
 
 void tst_MainFormReview::cleanup()
 {
-    fForm.reset();
-    fRecorder.reset();
-    fAudio.reset();
-    fDrives.reset();
-    fDialogs.reset();
-    fFolder.reset();
+    fRig.reset();
 }
 
 void tst_MainFormReview::Open()
 {
-    TMainFormSetup setup;
-    setup.hid = FakeHidFunctions();
-    setup.drives = fDrives.get();
-    setup.audio = fAudio.get();
-    setup.recorder = fRecorder.get();
-    setup.screen = QRect(0, 0, 1920, 1080);
-    setup.splash = false;
-    fForm = std::make_unique<TMainForm>(setup);
+    fRig->Open(TVarnekWindowRig::TOptions::AsProgram());
 }
 
 // Events as the engine records them: five questions, the second ruled on two quizzers (two rows
@@ -124,14 +94,14 @@ void tst_MainFormReview::undoButtonCaption()
 {
     Open();
     PlayQuestions();
-    QCOMPARE(fForm->ui_reviewEventsListBox->count(), 7);
-    QVERIFY(fForm->ui_reviewUndoEventsBTN->isEnabled());
-    QVERIFY(fForm->ui_reviewExportSummaryBTN->isEnabled());
-    QCOMPARE(fForm->ui_reviewUndoEventsBTN->text(), "UNDO last event");
-    fForm->ui_reviewEventsListBox->setCurrentRow(2);
-    QCOMPARE(fForm->ui_reviewUndoEventsBTN->text(), "UNDO to selected event");
-    fForm->ui_reviewEventsListBox->clearSelection();
-    QCOMPARE(fForm->ui_reviewUndoEventsBTN->text(), "UNDO last event");
+    QCOMPARE(Form().ui_reviewEventsListBox->count(), 7);
+    QVERIFY(Form().ui_reviewUndoEventsBTN->isEnabled());
+    QVERIFY(Form().ui_reviewExportSummaryBTN->isEnabled());
+    QCOMPARE(Form().ui_reviewUndoEventsBTN->text(), "UNDO last event");
+    Form().ui_reviewEventsListBox->setCurrentRow(2);
+    QCOMPARE(Form().ui_reviewUndoEventsBTN->text(), "UNDO to selected event");
+    Form().ui_reviewEventsListBox->clearSelection();
+    QCOMPARE(Form().ui_reviewUndoEventsBTN->text(), "UNDO last event");
 }
 
 // row: the selected row of the list (-1 none); answer: the operator's to the question asked;
@@ -168,64 +138,64 @@ void tst_MainFormReview::undoCommands()
     PlayQuestions();
     const QStringList before = Sheet();
     if (row >= 0)
-        fForm->ui_reviewEventsListBox->setCurrentRow(row);
-    fDialogs->Clear();
-    fDialogs->Answer(answer);
+        Form().ui_reviewEventsListBox->setCurrentRow(row);
+    Dialogs().Clear();
+    Dialogs().Answer(answer);
     if (command == "button")
-        fForm->ui_reviewUndoEventsBTN->click();
+        Form().ui_reviewUndoEventsBTN->click();
     else if (command == "undo item") {
-        QAction* item = fForm->Engine()->GetDeleteLastEventMenu();
+        QAction* item = Form().Engine()->GetDeleteLastEventMenu();
         item->setEnabled(true);
         item->trigger();
     } else if (command == "restart item") {
-        QAction* item = fForm->Engine()->GetRestartMatchMenu();
+        QAction* item = Form().Engine()->GetRestartMatchMenu();
         item->setEnabled(true);
         item->trigger();
     } else
-        fForm->ui_reviewUndoEventsBTNClick();
-    QCOMPARE(fDialogs->Texts(), question.isEmpty() ? QStringList() : QStringList{question});
+        Form().ui_reviewUndoEventsBTNClick();
+    QCOMPARE(Dialogs().Texts(), question.isEmpty() ? QStringList() : QStringList{question});
     QCOMPARE(gSS->GetTotalEvents(), kept);
     QCOMPARE(Sheet(), before.mid(0, kept + 1));
-    QCOMPARE(fForm->ui_reviewUndoEventsBTN->isEnabled(), kept > 0);
-    QVERIFY(!fForm->Engine()->GetUndoOperation());
+    QCOMPARE(Form().ui_reviewUndoEventsBTN->isEnabled(), kept > 0);
+    QVERIFY(!Form().Engine()->GetUndoOperation());
 }
 
 void tst_MainFormReview::exportSummaryIntoSchedules()
 {
     Open();
     PlayQuestions();
-    const QString file = fFolder->File("Schedules/match_results.txt");
-    fDialogs->Answer(mrOk, file);
-    fForm->ui_reviewExportSummaryBTN->click();
-    QCOMPARE(fDialogs->Requests().size(), 1);
-    const TDialogRequest& save = fDialogs->Requests().first();
+    const QString file = Folder().File("Schedules/match_results.txt");
+    Dialogs().Answer(mrOk, file);
+    Form().ui_reviewExportSummaryBTN->click();
+    QCOMPARE(Dialogs().Requests().size(), 1);
+    const TDialogRequest& save = Dialogs().Requests().first();
     QCOMPARE(save.kind, dkSaveFile);
     QCOMPARE(save.caption, "Save Event Summary");
     QCOMPARE(save.text, file);
     QVERIFY(save.defaultText.contains("*.txt"));
-    const QStringList lines = QString::fromLatin1(fFolder->ReadFile("Schedules/match_results.txt")).split("\r\n");
+    const QStringList lines = QString::fromLatin1(Folder().ReadFile("Schedules/match_results.txt")).split("\r\n");
     QCOMPARE(lines.size(), 1 + 7 + 1); // the header, the five rows, the empty text after the last line end
     QVERIFY(lines[0].startsWith("\tNUM\tEVENT\tRESULT\tTEAM\tQUIZZER\t"));
     QVERIFY(lines[1].contains("\tMatch Start\t"));
     QVERIFY(!lines.join("").contains('<'));
     // Cancelled: no file.
     QFile::remove(file);
-    fDialogs->Answer(mrCancel);
-    fForm->ui_reviewExportSummaryBTN->click();
+    Dialogs().Answer(mrCancel);
+    Form().ui_reviewExportSummaryBTN->click();
     QVERIFY(!QFile::exists(file));
 }
 
 void tst_MainFormReview::printsTheGridToPdf()
 {
     Open();
-    QTableWidget* grid = fForm->ui_reviewScoresheetGrid;
+    QTableWidget* grid = Form().ui_reviewScoresheetGrid;
     grid->setItem(0, 0, new QTableWidgetItem("Lions"));
     grid->setItem(1, 0, new QTableWidgetItem("Eagles"));
-    const QString pdf = fFolder->File("data/grid.pdf");
+    const QString pdf = Folder().File("data/grid.pdf");
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    fForm->PrintScoresheetGrid(&printer);
+    Form().PrintScoresheetGrid(&printer);
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -247,20 +217,20 @@ void tst_MainFormReview::delayedResultsSave()
 {
     QFETCH(bool, saveFile);
     Open();
-    fForm->show();
+    Form().show();
     if (saveFile)
-        QVERIFY(gSSs->LoadOrCreate(fFolder->File("Schedules/Spring.results")));
-    fForm->StartDelayedResultsSave();
-    QVERIFY(fForm->nv_TimerDelaySSsWrite->isActive());
-    QCOMPARE(fForm->nv_TimerDelaySSsWrite->interval(), 3000);
-    fForm->close(); // refused while the save is pending
-    QVERIFY(fForm->isVisible());
-    fForm->nv_TimerDelaySSsWrite->setInterval(0);
-    QTRY_VERIFY(!fForm->nv_TimerDelaySSsWrite->isActive());
-    QCOMPARE(fForm->findChild<TPopupMessage*>("ui_AlertMessageBox")->text() == "Results have been saved.", saveFile);
-    QCOMPARE(fDialogs->Requests().isEmpty(), saveFile);
-    fForm->close();
-    QVERIFY(!fForm->isVisible());
+        QVERIFY(gSSs->LoadOrCreate(Folder().File("Schedules/Spring.results")));
+    Form().StartDelayedResultsSave();
+    QVERIFY(Form().nv_TimerDelaySSsWrite->isActive());
+    QCOMPARE(Form().nv_TimerDelaySSsWrite->interval(), 3000);
+    Form().close(); // refused while the save is pending
+    QVERIFY(Form().isVisible());
+    Form().nv_TimerDelaySSsWrite->setInterval(0);
+    QTRY_VERIFY(!Form().nv_TimerDelaySSsWrite->isActive());
+    QCOMPARE(Form().findChild<TPopupMessage*>("ui_AlertMessageBox")->text() == "Results have been saved.", saveFile);
+    QCOMPARE(Dialogs().Requests().isEmpty(), saveFile);
+    Form().close();
+    QVERIFY(!Form().isVisible());
 }
 
 void tst_MainFormReview::resumeOffer_data()
@@ -279,33 +249,33 @@ void tst_MainFormReview::resumeOffer()
     QFETCH(bool, resumeFile);
     QFETCH(int, answer);
     Open();
-    fForm->nv_TimerAfterCreateTimer();
+    Form().nv_TimerAfterCreateTimer();
     PlayQuestions();
     const QStringList played = Sheet();
     const qint32 question = gSS->LastEvent().GetNxtQ().number;
-    fForm->show();
-    fForm->close();
-    fForm.reset();
-    QVERIFY(QFile::exists(fFolder->File("Varnek.resume")));
+    Form().show();
+    Form().close();
+    fRig->Close();
+    QVERIFY(QFile::exists(Folder().File("Varnek.resume")));
     if (!resumeFile)
-        QFile::remove(fFolder->File("Varnek.resume"));
-    fDialogs->Clear();
-    fDialogs->Answer(answer);
+        QFile::remove(Folder().File("Varnek.resume"));
+    Dialogs().Clear();
+    Dialogs().Answer(answer);
     Open();
-    fForm->nv_TimerAfterCreateTimer();
+    Form().nv_TimerAfterCreateTimer();
     const QString offer = "Data for a match in progress exists. Would you like to resume that match?";
-    QCOMPARE(fDialogs->Texts(), resumeFile ? QStringList{offer} : QStringList());
+    QCOMPARE(Dialogs().Texts(), resumeFile ? QStringList{offer} : QStringList());
     if (resumeFile) {
-        QCOMPARE(fDialogs->Requests().first().caption, "Resume match?");
-        QCOMPARE(fDialogs->Requests().first().buttons, TMsgDlgButtons(mbYes | mbNo));
+        QCOMPARE(Dialogs().Requests().first().caption, "Resume match?");
+        QCOMPARE(Dialogs().Requests().first().buttons, TMsgDlgButtons(mbYes | mbNo));
     }
     const bool resumed = resumeFile && answer == mrYes;
     QCOMPARE(Sheet(), resumed ? played : played.mid(0, 1));
     if (resumed) {
         QCOMPARE(gSS->LastEvent().GetNxtQ().number, question);
-        QCOMPARE(fForm->Engine()->GetOperatingState(), osUnArmed);
+        QCOMPARE(Form().Engine()->GetOperatingState(), osUnArmed);
     }
-    QCOMPARE(fForm->Engine()->GetMatchStatus(), msInProgress);
+    QCOMPARE(Form().Engine()->GetMatchStatus(), msInProgress);
 }
 
 QTEST_MAIN(tst_MainFormReview)

@@ -2,16 +2,10 @@
 // bus, a folder of drives, fake sound and recording devices, scripted dialogs and a temporary
 // program folder: the single-instance refusal, the start-up order and the bindings, the
 // settings file, the placement, closing and the crash bundle.
-#include "FakeAudioOutput.h"
-#include "FakeHid.h"
-#include "FakeRecorderBackend.h"
-#include "ScriptedDialogs.h"
-#include "TempProgramFolder.h"
+#include "VarnekWindowRig.h"
 #include "common/AnsiText.h"
 #include "common/PelloraError.h"
-#include "match/MainForm.h"
 #include "match/RulesPage.h"
-#include "platform/FolderDriveProvider.h"
 #include "platform/GlowButton.h"
 #include "platform/PelloraApplication.h"
 #include "platform/WindowRegistry.h"
@@ -132,16 +126,14 @@ private slots:
     void everyPageIsThere();
 
 private:
+    TMainForm& Form() const { return fRig->Form(); }
+    TScriptedDialogs& Dialogs() const { return fRig->Dialogs(); }
+    TTempProgramFolder& Folder() const { return fRig->Folder(); }
     void Open(const QRect& screen = QRect(0, 0, 1920, 1080), bool writeLog = false);
     QByteArray CloseAndReadIni();
 
     QTemporaryDir fRuntime;
-    std::unique_ptr<TTempProgramFolder> fFolder;
-    std::unique_ptr<TScriptedDialogs> fDialogs;
-    std::unique_ptr<TFolderDriveProvider> fDrives;
-    std::unique_ptr<TFakeAudioOutput> fAudio;
-    std::unique_ptr<TFakeRecorderBackend> fRecorder;
-    std::unique_ptr<TMainForm> fForm;
+    std::unique_ptr<TVarnekWindowRig> fRig;
     QStringList fTrace;
 };
 
@@ -154,47 +146,28 @@ void tst_VarnekMainForm::initTestCase()
 
 void tst_VarnekMainForm::init()
 {
-    fFolder = std::make_unique<TTempProgramFolder>();
-    WriteStandInSounds(*fFolder);
-    const QDir assets(QCoreApplication::applicationDirPath() + QStringLiteral("/Rules"));
-    for (const QString& name : assets.entryList({QStringLiteral("*.rules")}, QDir::Files))
-        QFile::copy(assets.filePath(name), fFolder->File(QStringLiteral("Rules/") + name));
-    fDialogs = std::make_unique<TScriptedDialogs>();
-    fDrives = std::make_unique<TFolderDriveProvider>();
-    fAudio = std::make_unique<TFakeAudioOutput>();
-    fRecorder = std::make_unique<TFakeRecorderBackend>();
+    fRig = std::make_unique<TVarnekWindowRig>();
     fTrace.clear();
-    FakeHid::Bus().Reset();
 }
 
 void tst_VarnekMainForm::cleanup()
 {
-    fForm.reset();
-    fRecorder.reset();
-    fAudio.reset();
-    fDrives.reset();
-    fDialogs.reset();
-    fFolder.reset();
+    fRig.reset();
 }
 
 void tst_VarnekMainForm::Open(const QRect& screen, bool writeLog)
 {
-    TMainFormSetup setup;
-    setup.hid = FakeHidFunctions();
-    setup.drives = fDrives.get();
-    setup.audio = fAudio.get();
-    setup.recorder = fRecorder.get();
-    setup.screen = screen;
-    setup.splash = false;
-    setup.writeDebugLog = writeLog;
-    setup.trace = [this](const QString& line) { fTrace << line; };
-    fForm = std::make_unique<TMainForm>(setup);
+    auto options = TVarnekWindowRig::TOptions::AsProgram();
+    options.screen = screen;
+    options.writeDebugLog = writeLog;
+    options.trace = [this](const QString& line) { fTrace << line; };
+    fRig->Open(options);
 }
 
 QByteArray tst_VarnekMainForm::CloseAndReadIni()
 {
-    fForm->close();
-    return fFolder->ReadFile(IniName());
+    Form().close();
+    return Folder().ReadFile(IniName());
 }
 
 void tst_VarnekMainForm::secondInstanceCreatesNothing_data()
@@ -214,29 +187,29 @@ void tst_VarnekMainForm::secondInstanceCreatesNothing()
 {
     QFETCH(int, running);
     QFETCH(QString, named);
-    fFolder->WriteFile(QStringLiteral("debug.txt"), "the log of the running program\r\n");
+    Folder().WriteFile(QStringLiteral("debug.txt"), "the log of the running program\r\n");
     TWindowRegistry other(QString::fromLatin1(WindowTitles[running]));
     Open(QRect(0, 0, 1920, 1080), true);
     if (named.isEmpty()) {
-        QVERIFY(fForm->Started());
-        QVERIFY(fForm->Driver());
-        QVERIFY(fDialogs->Requests().isEmpty());
+        QVERIFY(Form().Started());
+        QVERIFY(Form().Driver());
+        QVERIFY(Dialogs().Requests().isEmpty());
         return;
     }
-    QCOMPARE(fDialogs->Requests().size(), 1);
-    const TDialogRequest& warning = fDialogs->Requests().first();
+    QCOMPARE(Dialogs().Requests().size(), 1);
+    const TDialogRequest& warning = Dialogs().Requests().first();
     QCOMPARE(warning.caption, "Warning");
     QCOMPARE(warning.type, mtWarning);
     QCOMPARE(warning.text, "Only one Pellora program may run at a time. Please close " + named + " and try again.");
-    QVERIFY(!fForm->Started());
-    QVERIFY(!fForm->Driver());
+    QVERIFY(!Form().Started());
+    QVERIFY(!Form().Driver());
     QCOMPARE(fTrace, QStringList({"TMainForm.FormCreate step 1", "TMainForm.FormCreate step 2"}));
     QCOMPARE(TWindowRegistry::OpenTitles(), QStringList{QString::fromLatin1(WindowTitles[running])});
     // Closing the refused window writes nothing either.
-    fForm->SaveINIFile();
-    fForm->close();
-    QVERIFY(!QFileInfo::exists(fFolder->File(IniName())));
-    QCOMPARE(fFolder->ReadFile(QStringLiteral("debug.txt")), QByteArray("the log of the running program\r\n"));
+    Form().SaveINIFile();
+    Form().close();
+    QVERIFY(!QFileInfo::exists(Folder().File(IniName())));
+    QCOMPARE(Folder().ReadFile(QStringLiteral("debug.txt")), QByteArray("the log of the running program\r\n"));
 }
 
 void tst_VarnekMainForm::startUpRunsInOrderAndBindsTheCallbacks()
@@ -262,25 +235,25 @@ void tst_VarnekMainForm::startUpRunsInOrderAndBindsTheCallbacks()
     for (const auto& [name, slot] : bindings)
         expected << QStringLiteral("TMainForm.DoCreate SetCallBack %1 %2").arg(name).arg(slot);
     QCOMPARE(fTrace, expected);
-    QVERIFY(fForm->Initialized());
-    QCOMPARE(fForm->windowTitle(), "Pellora Varnek (Nazarene)");
+    QVERIFY(Form().Initialized());
+    QCOMPARE(Form().windowTitle(), "Pellora Varnek (Nazarene)");
     QCOMPARE(TWindowRegistry::OpenTitles(), QStringList{"Pellora Varnek"});
 
     // Each slot reaches the handler of its name; slots 11 to 27 keep the driver's own.
     for (const auto& [name, slot] : bindings) {
         fTrace.clear();
-        fForm->Driver()->DoCallBack(TCallBacks(slot));
+        Form().Driver()->DoCallBack(TCallBacks(slot));
         QCOMPARE(fTrace, QStringList{"TMainForm." + name});
     }
     for (int slot = 11; slot <= 27; ++slot) {
         fTrace.clear();
-        fForm->Driver()->DoCallBack(TCallBacks(slot));
+        Form().Driver()->DoCallBack(TCallBacks(slot));
         QVERIFY2(fTrace.isEmpty(), qPrintable(fTrace.join(',')));
     }
 
     // The debug log of the run holds the window's steps from its creation on, the driver's lines
     // among them, and the bindings after the last step.
-    const QStringList log = QString::fromLatin1(fFolder->ReadFile(QStringLiteral("debug.txt"))).split("\r\n");
+    const QStringList log = QString::fromLatin1(Folder().ReadFile(QStringLiteral("debug.txt"))).split("\r\n");
     auto at = [&log](const QString& text) {
         for (int i = 0; i < log.size(); ++i)
             if (log[i].endsWith(": " + text))
@@ -311,24 +284,24 @@ void tst_VarnekMainForm::missingIniGivesDefaultsCentred()
     QFETCH(QRect, screen);
     QFETCH(QRect, window);
     Open(screen);
-    QCOMPARE(QRect(fForm->pos(), fForm->size()), window);
-    QCOMPARE(fForm->minimumSize(), QSize(800, 576));
-    QVERIFY(!QFileInfo::exists(fFolder->File(IniName()))); // written first at close
+    QCOMPARE(QRect(Form().pos(), Form().size()), window);
+    QCOMPARE(Form().minimumSize(), QSize(800, 576));
+    QVERIFY(!QFileInfo::exists(Folder().File(IniName()))); // written first at close
 
-    QCOMPARE(fForm->ui_singleTeamsInMatch->value(), 2);
-    QCOMPARE(fForm->ui_singleActiveQuizzers->value(), 4);
-    QVERIFY(fForm->ui_tournamentShowNextMatchReminder->isChecked());
-    QCOMPARE(fForm->ui_equipmentAttachedSwitches->currentText(), "Orvalis Quiz Tarnwick");
-    QCOMPARE(fForm->ui_equipmentBeepFromBoxVolumeLabel->text(), "50%");
-    QVERIFY(fForm->ui_equipmentBeepFromBoxVolume->isEnabled());
-    QCOMPARE(fForm->Driver()->GetSpeakerVolume(), 0); // the buzzer group shows only for a box that beeps
+    QCOMPARE(Form().ui_singleTeamsInMatch->value(), 2);
+    QCOMPARE(Form().ui_singleActiveQuizzers->value(), 4);
+    QVERIFY(Form().ui_tournamentShowNextMatchReminder->isChecked());
+    QCOMPARE(Form().ui_equipmentAttachedSwitches->currentText(), "Orvalis Quiz Tarnwick");
+    QCOMPARE(Form().ui_equipmentBeepFromBoxVolumeLabel->text(), "50%");
+    QVERIFY(Form().ui_equipmentBeepFromBoxVolume->isEnabled());
+    QCOMPARE(Form().Driver()->GetSpeakerVolume(), 0); // the buzzer group shows only for a box that beeps
     QCOMPARE(gSeatImages->Get3DStyle(), "Chrome");
-    QCOMPARE(fForm->ui_PagerMatchControl->currentWidget(), fForm->ui_PageSingleMatch);
-    QCOMPARE(fForm->ui_PagerMain->currentWidget(), fForm->ui_PageScoreboard);
-    QVERIFY(!fForm->ui_PagerMatchControl->isTabVisible(fForm->ui_PagerMatchControl->indexOf(fForm->ui_PageDebug)));
-    QVERIFY(!fForm->ui_ButtonArm->isEnabled());
+    QCOMPARE(Form().ui_PagerMatchControl->currentWidget(), Form().ui_PageSingleMatch);
+    QCOMPARE(Form().ui_PagerMain->currentWidget(), Form().ui_PageScoreboard);
+    QVERIFY(!Form().ui_PagerMatchControl->isTabVisible(Form().ui_PagerMatchControl->indexOf(Form().ui_PageDebug)));
+    QVERIFY(!Form().ui_ButtonArm->isEnabled());
     for (int team = 1; team <= 4; ++team)
-        QCOMPARE(fForm->TeamColor(team), (std::array<TColor, 4>{255, 65535, 32768, 8421376}[size_t(team - 1)]));
+        QCOMPARE(Form().TeamColor(team), (std::array<TColor, 4>{255, 65535, 32768, 8421376}[size_t(team - 1)]));
 
     const QByteArray ini = CloseAndReadIni();
     QVERIFY(ini.startsWith("[Splash]\r\nLastStartTime=50\r\n[WindowSizeAndPosition]\r\n"));
@@ -343,30 +316,30 @@ void tst_VarnekMainForm::missingIniGivesDefaultsCentred()
 
 void tst_VarnekMainForm::iniRoundTripsByteForByte()
 {
-    fFolder->WriteFile(QStringLiteral("sounds/Quiet.theme"), "[Theme]\r\n");
-    fFolder->WriteFile(QStringLiteral("sounds/Competition.theme"), "[Theme]\r\n");
+    Folder().WriteFile(QStringLiteral("sounds/Quiet.theme"), "[Theme]\r\n");
+    Folder().WriteFile(QStringLiteral("sounds/Competition.theme"), "[Theme]\r\n");
     // The page keeps the file's three teams only under a rule set that allows them.
-    QByteArray practice = fFolder->ReadFile(QStringLiteral("Rules/Practice.rules"));
+    QByteArray practice = Folder().ReadFile(QStringLiteral("Rules/Practice.rules"));
     practice.replace("MaxTeamsInMatch=2", "MaxTeamsInMatch=4");
     practice.replace("FirstQuestion3Teams=-1", "FirstQuestion3Teams=0");
     practice.replace("FirstQuestion4Teams=-1", "FirstQuestion4Teams=0");
-    fFolder->WriteFile(QStringLiteral("Rules/Practice.rules"), practice);
+    Folder().WriteFile(QStringLiteral("Rules/Practice.rules"), practice);
     const QByteArray file = FullIniFile();
-    fFolder->WriteFile(IniName(), file);
+    Folder().WriteFile(IniName(), file);
     Open();
-    QVERIFY(fForm->IniWasRead());
-    QCOMPARE(QRect(fForm->pos(), fForm->size()), QRect(100, 50, 900, 700));
-    QCOMPARE(fForm->IniSchedule(), "Spring");
-    QCOMPARE(fForm->ui_PagerMatchControl->currentWidget(), fForm->ui_PageTournament);
-    QCOMPARE(fForm->windowTitle(), "Pellora Varnek (Practice)");
-    QCOMPARE(fForm->ui_preferencesSoundTheme->currentText(), "Quiet");
-    QCOMPARE(fForm->Driver()->GetPullupTweak(), 2);
-    QVERIFY(!fForm->Driver()->GetSeatsOrderedLtoR(1));
-    QVERIFY(fForm->Driver()->GetSeatsOrderedLtoR(2));
-    QVERIFY(!fForm->ui_equipmentBeepFromBoxVolume->isEnabled());
-    QVERIFY(fForm->findChild<QGroupBox*>("ui_singleT4Panel")->isHidden());
-    QVERIFY(!fForm->findChild<QGroupBox*>("ui_singleT3Panel")->isHidden());
-    QCOMPARE(fForm->EngineMatchStatus().tournamentRound, 12);
+    QVERIFY(Form().IniWasRead());
+    QCOMPARE(QRect(Form().pos(), Form().size()), QRect(100, 50, 900, 700));
+    QCOMPARE(Form().IniSchedule(), "Spring");
+    QCOMPARE(Form().ui_PagerMatchControl->currentWidget(), Form().ui_PageTournament);
+    QCOMPARE(Form().windowTitle(), "Pellora Varnek (Practice)");
+    QCOMPARE(Form().ui_preferencesSoundTheme->currentText(), "Quiet");
+    QCOMPARE(Form().Driver()->GetPullupTweak(), 2);
+    QVERIFY(!Form().Driver()->GetSeatsOrderedLtoR(1));
+    QVERIFY(Form().Driver()->GetSeatsOrderedLtoR(2));
+    QVERIFY(!Form().ui_equipmentBeepFromBoxVolume->isEnabled());
+    QVERIFY(Form().findChild<QGroupBox*>("ui_singleT4Panel")->isHidden());
+    QVERIFY(!Form().findChild<QGroupBox*>("ui_singleT3Panel")->isHidden());
+    QCOMPARE(Form().EngineMatchStatus().tournamentRound, 12);
     QCOMPARE(CloseAndReadIni(), file);
 }
 
@@ -453,7 +426,7 @@ void tst_VarnekMainForm::valuesOutOfRangeAreKeptToTheirRange()
     QFETCH(QString, key);
     QFETCH(QString, value);
     QFETCH(QString, kept);
-    fFolder->WriteFile(IniName(), QStringLiteral("[%1]\r\n%2=%3\r\n").arg(section, key, value).toLatin1());
+    Folder().WriteFile(IniName(), QStringLiteral("[%1]\r\n%2=%3\r\n").arg(section, key, value).toLatin1());
     Open();
     QCOMPARE(IniValue(CloseAndReadIni(), key), kept);
 }
@@ -461,17 +434,17 @@ void tst_VarnekMainForm::valuesOutOfRangeAreKeptToTheirRange()
 void tst_VarnekMainForm::closeWaitsForThePendingResultsSave()
 {
     Open();
-    fForm->show();
-    fForm->nv_TimerDelaySSsWrite->start();
-    fForm->close();
-    QVERIFY(fForm->isVisible());
-    QVERIFY(fForm->Driver());
-    QVERIFY(!QFileInfo::exists(fFolder->File(IniName())));
-    fForm->nv_TimerDelaySSsWrite->stop();
-    fForm->close();
-    QVERIFY(!fForm->isVisible());
-    QVERIFY(!fForm->Driver());
-    QVERIFY(QFileInfo::exists(fFolder->File(IniName())));
+    Form().show();
+    Form().nv_TimerDelaySSsWrite->start();
+    Form().close();
+    QVERIFY(Form().isVisible());
+    QVERIFY(Form().Driver());
+    QVERIFY(!QFileInfo::exists(Folder().File(IniName())));
+    Form().nv_TimerDelaySSsWrite->stop();
+    Form().close();
+    QVERIFY(!Form().isVisible());
+    QVERIFY(!Form().Driver());
+    QVERIFY(QFileInfo::exists(Folder().File(IniName())));
 }
 
 void tst_VarnekMainForm::cornerPanelOpensTheNetworkingPage_data()
@@ -487,15 +460,15 @@ void tst_VarnekMainForm::cornerPanelOpensTheNetworkingPage()
     QFETCH(QString, caption);
     QFETCH(bool, staysVisible);
     Open();
-    fForm->show();
-    fForm->ui_HelpOrMsgLabel->setText(caption);
-    fForm->ui_HelpOrMsgLabel->show();
-    QTest::mouseClick(fForm->ui_HelpOrMsgLabel, Qt::LeftButton);
-    QCOMPARE(fForm->ui_HelpOrMsgLabel->isVisible(), staysVisible);
-    QCOMPARE(fForm->ui_PagerMain->currentWidget(), fForm->ui_PageMatchControl);
-    QCOMPARE(fForm->ui_PagerMatchControl->currentWidget(), fForm->ui_PageTournament);
-    QCOMPARE(fForm->ui_tournamentPager->currentWidget(), fForm->ui_tournamentPageNetworking);
-    QVERIFY(!fForm->ui_ButtonArm->isVisible()); // only the scoreboard shows the ARM button
+    Form().show();
+    Form().ui_HelpOrMsgLabel->setText(caption);
+    Form().ui_HelpOrMsgLabel->show();
+    QTest::mouseClick(Form().ui_HelpOrMsgLabel, Qt::LeftButton);
+    QCOMPARE(Form().ui_HelpOrMsgLabel->isVisible(), staysVisible);
+    QCOMPARE(Form().ui_PagerMain->currentWidget(), Form().ui_PageMatchControl);
+    QCOMPARE(Form().ui_PagerMatchControl->currentWidget(), Form().ui_PageTournament);
+    QCOMPARE(Form().ui_tournamentPager->currentWidget(), Form().ui_tournamentPageNetworking);
+    QVERIFY(!Form().ui_ButtonArm->isVisible()); // only the scoreboard shows the ARM button
 }
 
 // An error escaping a handler reaches the application, which hands it to the crash report: the
@@ -503,23 +476,23 @@ void tst_VarnekMainForm::cornerPanelOpensTheNetworkingPage()
 void tst_VarnekMainForm::crashFromAHandlerLeavesTheBundle()
 {
     Open();
-    fForm->show();
-    fForm->ui_tournamentSchedule->setEditText(QStringLiteral("Spring"));
-    fFolder->WriteFile(QStringLiteral("Schedules/Spring.schedule.xml"), "<schedule/>");
-    fFolder->WriteFile(QStringLiteral("Schedules/Spring.results"), "stored");
-    TThrowingObject handler(fForm.get());
+    Form().show();
+    Form().ui_tournamentSchedule->setEditText(QStringLiteral("Spring"));
+    Folder().WriteFile(QStringLiteral("Schedules/Spring.schedule.xml"), "<schedule/>");
+    Folder().WriteFile(QStringLiteral("Schedules/Spring.results"), "stored");
+    TThrowingObject handler(&Form());
     QEvent event(QEvent::User);
     QCoreApplication::sendEvent(&handler, &event);
 
-    const QStringList copies = QDir(fFolder->File("data")).entryList({QStringLiteral("bug_*.zip")}, QDir::Files);
+    const QStringList copies = QDir(Folder().File("data")).entryList({QStringLiteral("bug_*.zip")}, QDir::Files);
     QCOMPARE(copies.size(), 1);
-    QCOMPARE(ZipNames(fFolder->File("data/" + copies.first())),
+    QCOMPARE(ZipNames(Folder().File("data/" + copies.first())),
              QStringList({"bugreport.txt", "screenshot.png", IniName(), "Varnek.resume", "Rules/Nazarene.rules",
                           "Schedules/Spring.schedule.xml", "Schedules/Spring.results"}));
-    QVERIFY(fDialogs->Texts().contains("ERROR in a handler of the window"));
-    QVERIFY(QFileInfo::exists(fFolder->File(IniName())));
-    QVERIFY(QFileInfo::exists(fFolder->File("Varnek.resume")));
-    QVERIFY(!QFileInfo::exists(fFolder->File("bugreport.txt")));
+    QVERIFY(Dialogs().Texts().contains("ERROR in a handler of the window"));
+    QVERIFY(QFileInfo::exists(Folder().File(IniName())));
+    QVERIFY(QFileInfo::exists(Folder().File("Varnek.resume")));
+    QVERIFY(!QFileInfo::exists(Folder().File("bugreport.txt")));
 }
 
 // The pages of the two pagers, in their order. Set PELLORA_PAGE_SCREENSHOTS to a folder to keep a
@@ -527,47 +500,47 @@ void tst_VarnekMainForm::crashFromAHandlerLeavesTheBundle()
 void tst_VarnekMainForm::everyPageIsThere()
 {
     Open();
-    fForm->show();
+    Form().show();
     auto captions = [](const QTabWidget* pager) {
         QStringList texts;
         for (int i = 0; i < pager->count(); ++i)
             texts << pager->tabText(i);
         return texts;
     };
-    QCOMPARE(captions(fForm->ui_PagerMain), QStringList({"Scoreboard", "Match Control", "Match Review"}));
-    QCOMPARE(captions(fForm->ui_PagerMatchControl),
+    QCOMPARE(captions(Form().ui_PagerMain), QStringList({"Scoreboard", "Match Control", "Match Review"}));
+    QCOMPARE(captions(Form().ui_PagerMatchControl),
              QStringList({"Single Match", "Tournament", "Rules", "Preferences", "Equipment", "Updates", "Debugging"}));
-    QCOMPARE(captions(fForm->ui_tournamentPager), QStringList({"Schedule", "Participants", "Networking"}));
-    QCOMPARE(fForm->findChildren<TGlowButton*>(QRegularExpression("^ui_equipmentBadT[1-4]S[1-5]$")).size(), 20);
-    QCOMPARE(fForm->ui_equipmentBad[4][5]->GetTag(), 45);
-    QCOMPARE(fForm->ui_equipmentAttachedSwitches->count(), 13);
-    QCOMPARE(fForm->ui_preferencesAutoAnswerClockCB->itemText(9), "9 sec delay");
+    QCOMPARE(captions(Form().ui_tournamentPager), QStringList({"Schedule", "Participants", "Networking"}));
+    QCOMPARE(Form().findChildren<TGlowButton*>(QRegularExpression("^ui_equipmentBadT[1-4]S[1-5]$")).size(), 20);
+    QCOMPARE(Form().ui_equipmentBad[4][5]->GetTag(), 45);
+    QCOMPARE(Form().ui_equipmentAttachedSwitches->count(), 13);
+    QCOMPARE(Form().ui_preferencesAutoAnswerClockCB->itemText(9), "9 sec delay");
     for (const char* timer : {"nv_TimerAfterCreate", "nv_TimerSeconds", "nv_TimerPeriod", "nv_TimerMatchOver",
                               "nv_TimerNextMatch", "nv_TimerSpacebarLockout", "nv_TimerAutoAnswerClock",
                               "nv_TimerClockStart", "nv_TimerDelaySSsWrite", "nv_TimerFlashDrive"})
-        QVERIFY2(!fForm->findChild<QTimer*>(timer)->isActive() || QByteArray(timer) == "nv_TimerAfterCreate", timer);
-    QVERIFY(fForm->nv_TimerWaitForWebCopy->isActive()); // the update centre's, started by it
-    QCOMPARE(fForm->ui_ButtonArm->y() + fForm->ui_ButtonArm->height() + 2, fForm->centralWidget()->height());
+        QVERIFY2(!Form().findChild<QTimer*>(timer)->isActive() || QByteArray(timer) == "nv_TimerAfterCreate", timer);
+    QVERIFY(Form().nv_TimerWaitForWebCopy->isActive()); // the update centre's, started by it
+    QCOMPARE(Form().ui_ButtonArm->y() + Form().ui_ButtonArm->height() + 2, Form().centralWidget()->height());
 
     const QString folder = qEnvironmentVariable("PELLORA_PAGE_SCREENSHOTS");
     if (folder.isEmpty())
         return;
-    fForm->ui_PagerMatchControl->setTabVisible(fForm->ui_PagerMatchControl->indexOf(fForm->ui_PageDebug), true);
-    auto grab = [&](const QString& name) { fForm->grab().save(folder + "/" + name + ".png"); };
-    for (int i = 0; i < fForm->ui_PagerMain->count(); ++i) {
-        fForm->ui_PagerMain->setCurrentIndex(i);
-        if (fForm->ui_PagerMain->currentWidget() != fForm->ui_PageMatchControl) {
+    Form().ui_PagerMatchControl->setTabVisible(Form().ui_PagerMatchControl->indexOf(Form().ui_PageDebug), true);
+    auto grab = [&](const QString& name) { Form().grab().save(folder + "/" + name + ".png"); };
+    for (int i = 0; i < Form().ui_PagerMain->count(); ++i) {
+        Form().ui_PagerMain->setCurrentIndex(i);
+        if (Form().ui_PagerMain->currentWidget() != Form().ui_PageMatchControl) {
             grab(QStringLiteral("main-%1").arg(i));
             continue;
         }
-        for (int j = 0; j < fForm->ui_PagerMatchControl->count(); ++j) {
-            fForm->ui_PagerMatchControl->setCurrentIndex(j);
-            if (fForm->ui_PagerMatchControl->currentWidget() != fForm->ui_PageTournament) {
+        for (int j = 0; j < Form().ui_PagerMatchControl->count(); ++j) {
+            Form().ui_PagerMatchControl->setCurrentIndex(j);
+            if (Form().ui_PagerMatchControl->currentWidget() != Form().ui_PageTournament) {
                 grab(QStringLiteral("control-%1").arg(j));
                 continue;
             }
-            for (int k = 0; k < fForm->ui_tournamentPager->count(); ++k) {
-                fForm->ui_tournamentPager->setCurrentIndex(k);
+            for (int k = 0; k < Form().ui_tournamentPager->count(); ++k) {
+                Form().ui_tournamentPager->setCurrentIndex(k);
                 grab(QStringLiteral("tournament-%1").arg(k));
             }
         }

@@ -1,14 +1,8 @@
 // Seating by drag and drop in the whole match window: drops handed to the scoreboard's controls
 // as Qt drag events carrying the window's drag data, presses with QTest's mouse, the refusals
 // answered by scripted dialogs.
-#include "FakeAudioOutput.h"
-#include "FakeHid.h"
-#include "FakeRecorderBackend.h"
-#include "ScriptedDialogs.h"
-#include "TempProgramFolder.h"
-#include "match/MainForm.h"
+#include "VarnekWindowRig.h"
 #include "match/MatchControl.h"
-#include "platform/FolderDriveProvider.h"
 #include "platform/GlowButton.h"
 #include "platform/ShaderPanel.h"
 #include "quiz/Rules.h"
@@ -17,7 +11,6 @@
 #include "seatbox/JumpseatInterface.h"
 #include "seatbox/Sound.h"
 #include <QCheckBox>
-#include <QDir>
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,22 +56,20 @@ private slots:
     void pressForcesAJumpOnlyWhileJumpsAreTaken();
 
 private:
+    TMainForm& Form() const { return fRig->Form(); }
+    TScriptedDialogs& Dialogs() const { return fRig->Dialogs(); }
+    TTempProgramFolder& Folder() const { return fRig->Folder(); }
     void Open(const QString& ruleSet);
     void Start(const std::vector<QStringList>& teams, int seated);
     bool Drop(QWidget* target, const QWidget* source); // true when the target took the drag
-    const TScoreboardTeam& Team(int t) const { return fForm->Scoreboard().teams[size_t(t - 1)]; }
+    const TScoreboardTeam& Team(int t) const { return Form().Scoreboard().teams[size_t(t - 1)]; }
     QTreeWidget* Bench(int t) { return Team(t).benchList; }
     QTreeWidget* Active(int t) { return Team(t).activeList; }
     QLabel* Seat(int t, int s) { return Team(t).seats[size_t(s - 1)]; }
     qint32 SeatedID(int team, int seat) const;
 
     QTemporaryDir fRuntime;
-    std::unique_ptr<TTempProgramFolder> fFolder;
-    std::unique_ptr<TScriptedDialogs> fDialogs;
-    std::unique_ptr<TFolderDriveProvider> fDrives;
-    std::unique_ptr<TFakeAudioOutput> fAudio;
-    std::unique_ptr<TFakeRecorderBackend> fRecorder;
-    std::unique_ptr<TMainForm> fForm;
+    std::unique_ptr<TVarnekWindowRig> fRig;
     QStringList fTrace;
 };
 
@@ -89,60 +80,40 @@ void tst_VarnekSeatingDrag::initTestCase()
 
 void tst_VarnekSeatingDrag::init()
 {
-    fFolder = std::make_unique<TTempProgramFolder>();
-    WriteStandInSounds(*fFolder);
-    const QDir assets(QCoreApplication::applicationDirPath() + QStringLiteral("/Rules"));
-    for (const QString& name : assets.entryList({QStringLiteral("*.rules")}, QDir::Files))
-        QFile::copy(assets.filePath(name), fFolder->File(QStringLiteral("Rules/") + name));
-    fDialogs = std::make_unique<TScriptedDialogs>();
-    fDrives = std::make_unique<TFolderDriveProvider>();
-    fAudio = std::make_unique<TFakeAudioOutput>();
-    fRecorder = std::make_unique<TFakeRecorderBackend>();
+    fRig = std::make_unique<TVarnekWindowRig>();
     fTrace.clear();
-    FakeHid::Bus().Reset();
 }
 
 void tst_VarnekSeatingDrag::cleanup()
 {
-    fForm.reset();
-    fRecorder.reset();
-    fAudio.reset();
-    fDrives.reset();
-    fDialogs.reset();
-    fFolder.reset();
+    fRig.reset();
 }
 
 void tst_VarnekSeatingDrag::Open(const QString& ruleSet)
 {
     const QString ini = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + ".ini";
-    fFolder->WriteFile(ini, ("[Rules]\r\nLastRuleSet=" + ruleSet + "\r\n").toLatin1());
-    TMainFormSetup setup;
-    setup.hid = FakeHidFunctions();
-    setup.drives = fDrives.get();
-    setup.audio = fAudio.get();
-    setup.recorder = fRecorder.get();
-    setup.screen = QRect(0, 0, 1920, 1080);
-    setup.splash = false;
-    setup.trace = [this](const QString& line) { fTrace << line; };
-    fForm = std::make_unique<TMainForm>(setup);
-    QVERIFY(fForm->Initialized());
+    Folder().WriteFile(ini, ("[Rules]\r\nLastRuleSet=" + ruleSet + "\r\n").toLatin1());
+    auto options = TVarnekWindowRig::TOptions::AsProgram();
+    options.trace = [this](const QString& line) { fTrace << line; };
+    fRig->Open(options);
+    QVERIFY(Form().Initialized());
     QCOMPARE(gRules->generalTeamsHaveCaptain(), ruleSet == "Nazarene"); // the set the settings named
-    fForm->show();
+    Form().show();
 }
 
 // A single match from the single-match page: each entry is a team name and its quizzers.
 void tst_VarnekSeatingDrag::Start(const std::vector<QStringList>& teams, int seated)
 {
-    fForm->ui_singleTeamsInMatch->setValue(int(teams.size()));
-    fForm->ui_singleActiveQuizzers->setValue(seated);
-    fForm->ui_singleSeatQuizzers->setChecked(true);
+    Form().ui_singleTeamsInMatch->setValue(int(teams.size()));
+    Form().ui_singleActiveQuizzers->setValue(seated);
+    Form().ui_singleSeatQuizzers->setChecked(true);
     for (int t = 1; t <= 4; ++t) {
         const QStringList entry = size_t(t) <= teams.size() ? teams[size_t(t - 1)] : QStringList();
-        fForm->findChild<QLineEdit*>(QStringLiteral("ui_singleT%1").arg(t))->setText(entry.value(0));
+        Form().findChild<QLineEdit*>(QStringLiteral("ui_singleT%1").arg(t))->setText(entry.value(0));
         for (int q = 1; q <= MAX_QUIZZERS_ON_TEAM; ++q)
-            fForm->findChild<QLineEdit*>(QStringLiteral("ui_singleT%1Q%2").arg(t).arg(q))->setText(entry.value(q));
+            Form().findChild<QLineEdit*>(QStringLiteral("ui_singleT%1Q%2").arg(t).arg(q))->setText(entry.value(q));
     }
-    fForm->Engine()->StartSingleMatch();
+    Form().Engine()->StartSingleMatch();
     QCOMPARE(gSS->GetTotalEvents(), 0);
 }
 
@@ -195,7 +166,7 @@ void tst_VarnekSeatingDrag::refusalsLeaveEverythingAsItWas()
         Bench(1)->setCurrentItem(Bench(1)->topLevelItem(0)); // Dee
         QVERIFY(Drop(Seat(1, 1), Bench(1)));
         QCOMPARE(SeatedID(1, 1), 4);
-        QVERIFY(fDialogs->Requests().isEmpty());
+        QVERIFY(Dialogs().Requests().isEmpty());
     }
     if (state == "question")
         gSS->AddQuestionNoAttemptEvent();
@@ -206,8 +177,8 @@ void tst_VarnekSeatingDrag::refusalsLeaveEverythingAsItWas()
     const QStringList active = Names(Active(1));
     Bench(1)->setCurrentItem(Bench(1)->findItems("Eve", Qt::MatchExactly).value(0));
     QVERIFY(Drop(Seat(1, 2), Bench(1)));
-    QCOMPARE(fDialogs->Texts(), QStringList{refusal});
-    QCOMPARE(fDialogs->Requests().first().type, mtInformation);
+    QCOMPARE(Dialogs().Texts(), QStringList{refusal});
+    QCOMPARE(Dialogs().Requests().first().type, mtInformation);
     QCOMPARE(gSS->GetTotalEvents(), events);
     QCOMPARE(Names(Bench(1)), bench);
     QCOMPARE(Names(Active(1)), active);
@@ -229,7 +200,7 @@ void tst_VarnekSeatingDrag::lineUpRecordsNothingLaterDropsRecordSubstitutions()
     gSS->AddQuestionNoAttemptEvent();
     Bench(1)->setCurrentItem(Bench(1)->topLevelItem(0));
     QVERIFY(Drop(Seat(1, 2), Bench(1)));
-    QVERIFY(fDialogs->Requests().isEmpty());
+    QVERIFY(Dialogs().Requests().isEmpty());
     QCOMPARE(gSS->GetTotalEvents(), 3);
     QCOMPARE(gSS->GetEvent(2).GetEventType(), seSubOut);
     QCOMPARE(gSS->GetEvent(3).GetEventType(), seSubIn);
@@ -248,7 +219,7 @@ void tst_VarnekSeatingDrag::namesakesAreToldApartByTheirID()
     gSS->GetTeam(1).GetQuizzer(1).SetQsLeftToSit(3); // the seated Sam; the bench Sam may play
     Bench(1)->setCurrentItem(Bench(1)->topLevelItem(1));
     QVERIFY(Drop(Seat(1, 2), Bench(1)));
-    QVERIFY(fDialogs->Requests().isEmpty());
+    QVERIFY(Dialogs().Requests().isEmpty());
     QCOMPARE(SeatedID(1, 2), 3);
     QCOMPARE(Names(Active(1)), QStringList({"Sam#1", "Sam#3"}));
 
@@ -277,15 +248,15 @@ void tst_VarnekSeatingDrag::lastQuizzerOffDisablesArm()
 {
     Open("Practice");
     Start({{"Eagles", "Ann", "Ben"}, {"Hawks", "Fay"}}, 1);
-    QVERIFY(fForm->ui_ButtonArm->isEnabled());
+    QVERIFY(Form().ui_ButtonArm->isEnabled());
     QVERIFY(Drop(Bench(1), Seat(1, 1)));
-    QVERIFY(fForm->ui_ButtonArm->isEnabled());
+    QVERIFY(Form().ui_ButtonArm->isEnabled());
     QVERIFY(Drop(Bench(2), Seat(2, 1)));
-    QVERIFY(!fForm->ui_ButtonArm->isEnabled());
-    QCOMPARE(fForm->ui_ButtonArm->text(), "Place quizzers");
+    QVERIFY(!Form().ui_ButtonArm->isEnabled());
+    QCOMPARE(Form().ui_ButtonArm->text(), "Place quizzers");
     Bench(2)->setCurrentItem(Bench(2)->topLevelItem(0));
     QVERIFY(Drop(Seat(2, 1), Bench(2)));
-    QVERIFY(fForm->ui_ButtonArm->isEnabled());
+    QVERIFY(Form().ui_ButtonArm->isEnabled());
 }
 
 void tst_VarnekSeatingDrag::scorePanelsAcceptOnlyTeamsInPlay_data()
@@ -317,7 +288,7 @@ void tst_VarnekSeatingDrag::scorePanelsAcceptOnlyTeamsInPlay()
                                                       : static_cast<QWidget*>(Team(t).orderLabels[0]);
     QCOMPARE(Drop(Team(target).scorePanel, from), accepted);
     QCOMPARE(gSeats->GetTeamID(1), swapped ? 2 : 1);
-    QCOMPARE(fForm->Engine()->TeamVisual(1).scorePanel, Team(swapped ? 2 : 1).scorePanel);
+    QCOMPARE(Form().Engine()->TeamVisual(1).scorePanel, Team(swapped ? 2 : 1).scorePanel);
     QCOMPARE(gSS->GetTotalEvents(), 0); // before the first event a swap is part of the start
 }
 
@@ -325,7 +296,7 @@ void tst_VarnekSeatingDrag::swapMovesTheTeamsControlsAndIsRecorded()
 {
     Open("Practice");
     Start({{"Eagles", "Ann", "Ben"}, {"Hawks", "Fay", "Gus"}}, 1);
-    fForm->Engine()->SetTeamScore(1, 40);
+    Form().Engine()->SetTeamScore(1, 40);
     gSS->AddQuestionNoAttemptEvent();
     const int left1 = Team(1).teamPanel->x();
     const int left2 = Team(2).teamPanel->x();
@@ -337,7 +308,7 @@ void tst_VarnekSeatingDrag::swapMovesTheTeamsControlsAndIsRecorded()
     // Eagles' panel, seats, lists, score and colour stand together in the second place now.
     QCOMPARE(Team(1).teamPanel->x(), left2);
     QCOMPARE(Team(2).teamPanel->x(), left1);
-    const TTeamVisualControls& second = fForm->Engine()->TeamVisual(2);
+    const TTeamVisualControls& second = Form().Engine()->TeamVisual(2);
     QCOMPARE(second.scorePanel, Team(1).scorePanel);
     QCOMPARE(second.activeList, Active(1));
     QCOMPARE(second.seatImage[0], Seat(1, 1));
@@ -380,11 +351,11 @@ void tst_VarnekSeatingDrag::pressForcesAJumpOnlyWhileJumpsAreTaken()
     QFETCH(bool, jumps);
     Open("Practice");
     Start({{"Eagles", "Ann", "Ben"}, {"Hawks", "Fay"}}, 2);
-    TMatchControl& mc = *fForm->Engine();
+    TMatchControl& mc = *Form().Engine();
     gSeats->SetQuizzerActive(1, 2, active);
     for (int sw = 1; sw <= badPads; ++sw)
-        fForm->Driver()->SetBadSwitch(1, sw, true);
-    fForm->Driver()->SetJumpsToCollect(toCollect);
+        Form().Driver()->SetBadSwitch(1, sw, true);
+    Form().Driver()->SetJumpsToCollect(toCollect);
     mc.SetOperatingState(TOperatingState(state));
     fTrace.clear();
     QTest::mousePress(Seat(1, 2), Qt::LeftButton);
@@ -393,7 +364,7 @@ void tst_VarnekSeatingDrag::pressForcesAJumpOnlyWhileJumpsAreTaken()
     QCOMPARE(fTrace.contains("TMainForm.HandleJump"), jumps);
     // The box's bit comes back as the pressed picture's seat: a bad pad is skipped both ways.
     for (int seat = 1; seat <= MAX_SEATS_PER_TEAM; ++seat)
-        QCOMPARE(fForm->Driver()->GetSeatStatusPhysical(1, seat), jumps && seat == 2);
+        QCOMPARE(Form().Driver()->GetSeatStatusPhysical(1, seat), jumps && seat == 2);
     QTest::mouseRelease(Seat(1, 2), Qt::LeftButton);
 
     // The right button only tells the menus whose picture it was.

@@ -2,17 +2,11 @@
 // the operator uses them: the page follows the rule set, themes are saved and deleted with their
 // refusals, recording is refused without devices, and the match, its menus and the title follow
 // the rule set loaded or saved on the rules page.
-#include "FakeAudioOutput.h"
-#include "FakeHid.h"
-#include "FakeRecorderBackend.h"
-#include "ScriptedDialogs.h"
-#include "TempProgramFolder.h"
+#include "VarnekWindowRig.h"
 #include "common/IniFile.h"
 #include "common/SafeName.h"
-#include "match/MainForm.h"
 #include "match/RulesPage.h"
 #include "match/RulingActionTable.h"
-#include "platform/FolderDriveProvider.h"
 #include "platform/PelloraApplication.h"
 #include "quiz/Rules.h"
 #include "quiz/Scoresheet.h"
@@ -121,22 +115,20 @@ private slots:
     void superUserReachesTheRulesPage();
 
 private:
+    TMainForm& Form() const { return fRig->Form(); }
+    TScriptedDialogs& Dialogs() const { return fRig->Dialogs(); }
+    TTempProgramFolder& Folder() const { return fRig->Folder(); }
     void Open();
-    template <class T> T* R(const QString& name) const { return fForm->RulesPage()->Control<T>(name); }
+    template <class T> T* R(const QString& name) const { return Form().RulesPage()->Control<T>(name); }
     void PickRuleSet(int entry);
-    QComboBox* Themes() const { return fForm->ui_preferencesSoundTheme; }
+    QComboBox* Themes() const { return Form().ui_preferencesSoundTheme; }
     void TypeTheme(const QString& text);
-    void WriteRules(const QString& relative, const QByteArray& bytes) const { fFolder->WriteFile(relative, bytes); }
-    QByteArray Asset(const QString& name) const { return fFolder->ReadFile("Rules/" + name + ".rules"); }
+    void WriteRules(const QString& relative, const QByteArray& bytes) const { Folder().WriteFile(relative, bytes); }
+    QByteArray Asset(const QString& name) const { return Folder().ReadFile("Rules/" + name + ".rules"); }
     QByteArray FourTeamPractice() const;
 
     QTemporaryDir fRuntime;
-    std::unique_ptr<TTempProgramFolder> fFolder;
-    std::unique_ptr<TScriptedDialogs> fDialogs;
-    std::unique_ptr<TFolderDriveProvider> fDrives;
-    std::unique_ptr<TFakeAudioOutput> fAudio;
-    std::unique_ptr<TFakeRecorderBackend> fRecorder;
-    std::unique_ptr<TMainForm> fForm;
+    std::unique_ptr<TVarnekWindowRig> fRig;
 };
 
 void tst_VarnekSettingsPages::initTestCase()
@@ -146,43 +138,22 @@ void tst_VarnekSettingsPages::initTestCase()
 
 void tst_VarnekSettingsPages::init()
 {
-    fFolder = std::make_unique<TTempProgramFolder>();
-    WriteStandInSounds(*fFolder);
-    const QDir assets(QCoreApplication::applicationDirPath() + QStringLiteral("/Rules"));
-    for (const QString& name : assets.entryList({QStringLiteral("*.rules")}, QDir::Files))
-        QFile::copy(assets.filePath(name), fFolder->File(QStringLiteral("Rules/") + name));
-    QDir().mkpath(fFolder->File(QStringLiteral("Rules/user")));
-    fFolder->WriteFile(QStringLiteral("sounds/Competition.theme"), kOfficialTheme);
-    fFolder->WriteFile(QStringLiteral("sounds/Quiet.theme"), kUserTheme);
-    fDialogs = std::make_unique<TScriptedDialogs>();
-    fDrives = std::make_unique<TFolderDriveProvider>();
-    fAudio = std::make_unique<TFakeAudioOutput>();
-    fRecorder = std::make_unique<TFakeRecorderBackend>();
-    FakeHid::Bus().Reset();
+    fRig = std::make_unique<TVarnekWindowRig>();
+    QDir().mkpath(Folder().File(QStringLiteral("Rules/user")));
+    Folder().WriteFile(QStringLiteral("sounds/Competition.theme"), kOfficialTheme);
+    Folder().WriteFile(QStringLiteral("sounds/Quiet.theme"), kUserTheme);
 }
 
 void tst_VarnekSettingsPages::cleanup()
 {
-    fForm.reset();
-    fRecorder.reset();
-    fAudio.reset();
-    fDrives.reset();
-    fDialogs.reset();
-    fFolder.reset();
+    fRig.reset();
 }
 
 void tst_VarnekSettingsPages::Open()
 {
-    TMainFormSetup setup;
-    setup.hid = FakeHidFunctions();
-    setup.drives = fDrives.get();
-    setup.audio = fAudio.get();
-    setup.recorder = fRecorder.get();
-    setup.screen = QRect(0, 0, 1920, 1080);
-    setup.splash = false;
-    fForm = std::make_unique<TMainForm>(setup);
-    QVERIFY(fForm->Initialized());
-    fDialogs->Clear();
+    fRig->Open(TVarnekWindowRig::TOptions::AsProgram());
+    QVERIFY(Form().Initialized());
+    Dialogs().Clear();
 }
 
 // The practice set opened to four teams, each team count with its first question.
@@ -208,15 +179,15 @@ void tst_VarnekSettingsPages::TypeTheme(const QString& text)
 
 void tst_VarnekSettingsPages::themesAreSortedAndAMissingThemeSelectsTheFirst()
 {
-    fFolder->WriteFile(IniName(), "[Sounds]\r\nSoundTheme=Missing\r\n");
-    fFolder->WriteFile(QStringLiteral("sounds/alpine.theme"), kUserTheme);
+    Folder().WriteFile(IniName(), "[Sounds]\r\nSoundTheme=Missing\r\n");
+    Folder().WriteFile(QStringLiteral("sounds/alpine.theme"), kUserTheme);
     Open();
     QStringList listed;
     for (int i = 0; i < Themes()->count(); ++i)
         listed << Themes()->itemText(i);
     QCOMPARE(listed, QStringList({"alpine", "Competition", "Quiet"}));
     QCOMPARE(Themes()->currentText(), "alpine");
-    QVERIFY(!fForm->ui_preferencesSoundThemeSaveBTN->isEnabled());
+    QVERIFY(!Form().ui_preferencesSoundThemeSaveBTN->isEnabled());
 }
 
 void tst_VarnekSettingsPages::trackBarsFollowTheRuleSet_data()
@@ -242,40 +213,40 @@ void tst_VarnekSettingsPages::trackBarsFollowTheRuleSet()
     rules.replace("MaxTeamsInMatch=4", "MaxTeamsInMatch=" + QByteArray::number(maxTeams));
     rules.replace("MaxActiveQuizzers=5", "MaxActiveQuizzers=" + QByteArray::number(maxActive));
     WriteRules("Rules/user/Limits.rules", rules);
-    fFolder->WriteFile(IniName(), "[Rules]\r\nLastRuleSet=Practice\r\n");
+    Folder().WriteFile(IniName(), "[Rules]\r\nLastRuleSet=Practice\r\n");
     Open();
-    fForm->ui_singleTeamsInMatch->setValue(teamsBefore);
-    fForm->ui_singleActiveQuizzers->setValue(4);
-    QCOMPARE(fForm->ui_singleTeamsInMatch->maximum(), 4);
+    Form().ui_singleTeamsInMatch->setValue(teamsBefore);
+    Form().ui_singleActiveQuizzers->setValue(4);
+    QCOMPARE(Form().ui_singleTeamsInMatch->maximum(), 4);
     PickRuleSet(R<QComboBox>("ui_rulesRuleSetCB")->findText("Limits"));
-    QCOMPARE(fForm->ui_singleTeamsInMatch->maximum(), maxTeams);
-    QCOMPARE(fForm->ui_singleActiveQuizzers->maximum(), maxActive);
-    QCOMPARE(fForm->ui_singleTeamsInMatch->value(), teamsAfter);
-    QCOMPARE(fForm->ui_singleActiveQuizzers->value(), activeAfter);
+    QCOMPARE(Form().ui_singleTeamsInMatch->maximum(), maxTeams);
+    QCOMPARE(Form().ui_singleActiveQuizzers->maximum(), maxActive);
+    QCOMPARE(Form().ui_singleTeamsInMatch->value(), teamsAfter);
+    QCOMPARE(Form().ui_singleActiveQuizzers->value(), activeAfter);
     for (int team = 1; team <= 4; ++team)
-        QCOMPARE(!fForm->findChild<QGroupBox*>(QString("ui_singleT%1Panel").arg(team))->isHidden(), team <= teamsAfter);
+        QCOMPARE(!Form().findChild<QGroupBox*>(QString("ui_singleT%1Panel").arg(team))->isHidden(), team <= teamsAfter);
     // The fresh match the rule set starts has the page's teams.
-    QVERIFY2(fDialogs->Texts().isEmpty(), qPrintable(fDialogs->Texts().join('|')));
+    QVERIFY2(Dialogs().Texts().isEmpty(), qPrintable(Dialogs().Texts().join('|')));
     QCOMPARE(gSS->GetTotalTeams(), teamsAfter);
 }
 
 void tst_VarnekSettingsPages::singleMatchStartsWithThePagesTeams()
 {
     WriteRules("Rules/Practice.rules", FourTeamPractice());
-    fFolder->WriteFile(IniName(), "[Rules]\r\nLastRuleSet=Practice\r\n");
+    Folder().WriteFile(IniName(), "[Rules]\r\nLastRuleSet=Practice\r\n");
     Open();
-    fForm->ui_singleTeamsInMatch->setValue(3);
-    fForm->ui_singleActiveQuizzers->setValue(3);
-    QVERIFY(!fForm->findChild<QGroupBox*>("ui_singleT3Panel")->isHidden());
-    QVERIFY(fForm->findChild<QGroupBox*>("ui_singleT4Panel")->isHidden());
-    fForm->findChild<QLineEdit*>("ui_singleT3")->setText("Gamma");
-    fForm->findChild<QLineEdit*>("ui_singleT3Q2")->setText("Ruth");
-    fForm->ui_singleReset->click();
-    QVERIFY2(fDialogs->Texts().isEmpty(), qPrintable(fDialogs->Texts().join('|')));
+    Form().ui_singleTeamsInMatch->setValue(3);
+    Form().ui_singleActiveQuizzers->setValue(3);
+    QVERIFY(!Form().findChild<QGroupBox*>("ui_singleT3Panel")->isHidden());
+    QVERIFY(Form().findChild<QGroupBox*>("ui_singleT4Panel")->isHidden());
+    Form().findChild<QLineEdit*>("ui_singleT3")->setText("Gamma");
+    Form().findChild<QLineEdit*>("ui_singleT3Q2")->setText("Ruth");
+    Form().ui_singleReset->click();
+    QVERIFY2(Dialogs().Texts().isEmpty(), qPrintable(Dialogs().Texts().join('|')));
     QCOMPARE(gSS->GetTotalTeams(), 3);
     QCOMPARE(gSS->GetTeam(3).GetName(), "Gamma");
     QCOMPARE(gSS->GetTeam(3).GetQuizzer(1).GetFirstName(), "Ruth"); // blank names take no slot
-    QCOMPARE(fForm->Driver()->GetSeatsPerTeam(), 3);
+    QCOMPARE(Form().Driver()->GetSeatsPerTeam(), 3);
 }
 
 void tst_VarnekSettingsPages::themeSave_data()
@@ -316,62 +287,62 @@ void tst_VarnekSettingsPages::themeSave()
     QFETCH(QString, message);
     QFETCH(QString, file);
     QFETCH(bool, officialAfter);
-    fFolder->WriteFile(IniName(), "[Sounds]\r\nSoundTheme=" + loaded.toLatin1() + "\r\n");
+    Folder().WriteFile(IniName(), "[Sounds]\r\nSoundTheme=" + loaded.toLatin1() + "\r\n");
     Open();
     if (superUser)
-        fForm->SetSuperUser();
+        Form().SetSuperUser();
     QCOMPARE(Themes()->currentText(), loaded);
-    fForm->ui_preferencesSoundEventsParamList->item(0)->setCheckState(Qt::Unchecked); // a change to save
-    QVERIFY(fForm->ui_preferencesSoundThemeSaveBTN->isEnabled());
+    Form().ui_preferencesSoundEventsParamList->item(0)->setCheckState(Qt::Unchecked); // a change to save
+    QVERIFY(Form().ui_preferencesSoundThemeSaveBTN->isEnabled());
     if (typed != loaded)
         TypeTheme(typed);
-    fForm->ui_preferencesSoundThemeSaveBTN->click();
-    QCOMPARE(fDialogs->Texts(), message.isEmpty() ? QStringList() : QStringList{message});
-    const TIniFile theme(fFolder->File("sounds/" + file + ".theme"));
+    Form().ui_preferencesSoundThemeSaveBTN->click();
+    QCOMPARE(Dialogs().Texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    const TIniFile theme(Folder().File("sounds/" + file + ".theme"));
     QCOMPARE(theme.ReadBool("Certification", "Official", false), officialAfter);
     QCOMPARE(theme.ReadBool("Sound001", "Enabled", true), !message.isEmpty());
-    QVERIFY(!QFile::exists(fFolder->File("Escape.theme")));
+    QVERIFY(!QFile::exists(Folder().File("Escape.theme")));
     if (message.isEmpty()) {
         QCOMPARE(Themes()->currentText(), file);
-        QVERIFY(!fForm->ui_preferencesSoundThemeSaveBTN->isEnabled());
+        QVERIFY(!Form().ui_preferencesSoundThemeSaveBTN->isEnabled());
     }
     // The official theme's file stays as it was unless super-user mode wrote it.
     if (!superUser)
-        QCOMPARE(fFolder->ReadFile("sounds/Competition.theme"), kOfficialTheme);
+        QCOMPARE(Folder().ReadFile("sounds/Competition.theme"), kOfficialTheme);
 }
 
 void tst_VarnekSettingsPages::themeDeleteTakesOnlyTheSelectedUserTheme()
 {
-    fFolder->WriteFile(QStringLiteral("sounds/Mine.theme"), kUserTheme);
-    fFolder->WriteFile(IniName(), "[Sounds]\r\nSoundTheme=Mine\r\n");
+    Folder().WriteFile(QStringLiteral("sounds/Mine.theme"), kUserTheme);
+    Folder().WriteFile(IniName(), "[Sounds]\r\nSoundTheme=Mine\r\n");
     Open();
     // A typed official name does not reach the official file: the selected theme goes.
     TypeTheme("Competition");
-    fForm->ui_preferencesSoundThemeDeleteBTN->click();
-    QVERIFY(fDialogs->Texts().isEmpty());
-    QVERIFY(!QFile::exists(fFolder->File("sounds/Mine.theme")));
-    QCOMPARE(fFolder->ReadFile("sounds/Competition.theme"), kOfficialTheme);
+    Form().ui_preferencesSoundThemeDeleteBTN->click();
+    QVERIFY(Dialogs().Texts().isEmpty());
+    QVERIFY(!QFile::exists(Folder().File("sounds/Mine.theme")));
+    QCOMPARE(Folder().ReadFile("sounds/Competition.theme"), kOfficialTheme);
     QCOMPARE(Themes()->currentText(), "Competition");
     QCOMPARE(Themes()->count(), 2);
     // The official theme itself is refused, in super-user mode too.
     Themes()->setCurrentIndex(Themes()->findText("Competition"));
-    fForm->SetSuperUser();
-    fForm->ui_preferencesSoundThemeDeleteBTN->click();
-    QCOMPARE(fDialogs->Texts(), QStringList{"You may not delete official sound themes."});
-    QCOMPARE(fDialogs->Requests().first().caption, "Information");
-    QVERIFY(QFile::exists(fFolder->File("sounds/Competition.theme")));
+    Form().SetSuperUser();
+    Form().ui_preferencesSoundThemeDeleteBTN->click();
+    QCOMPARE(Dialogs().Texts(), QStringList{"You may not delete official sound themes."});
+    QCOMPARE(Dialogs().Requests().first().caption, "Information");
+    QVERIFY(QFile::exists(Folder().File("sounds/Competition.theme")));
 }
 
 void tst_VarnekSettingsPages::themeWithMissingFilesKeepsTheOldTheme()
 {
-    fFolder->WriteFile(QStringLiteral("sounds/Broken.theme"),
+    Folder().WriteFile(QStringLiteral("sounds/Broken.theme"),
                        "[Global]\r\nDisableEventSounds=1\r\n[Sound003]\r\nFilename=nosuch.wav\r\n");
-    fFolder->WriteFile(IniName(), "[Sounds]\r\nSoundTheme=Competition\r\n");
+    Folder().WriteFile(IniName(), "[Sounds]\r\nSoundTheme=Competition\r\n");
     Open();
     const QByteArray jump = gSound->GetSoundData(2);
     QVERIFY(!jump.isEmpty());
     Themes()->setCurrentIndex(Themes()->findText("Broken"));
-    QCOMPARE(fDialogs->Texts(),
+    QCOMPARE(Dialogs().Texts(),
              QStringList{"The \"Broken\" sound theme was not loaded:\nCannot open file \"sounds/nosuch.wav\"."});
     QCOMPARE(gSound->GetFilename(2), "jump.wav");
     QCOMPARE(gSound->GetSoundData(2), jump);
@@ -382,12 +353,12 @@ void tst_VarnekSettingsPages::themeWithMissingFilesKeepsTheOldTheme()
 
 void tst_VarnekSettingsPages::recordingIsRefusedWithoutDevices()
 {
-    fRecorder->SetDevices(0, 0);
+    fRig->Recorder().SetDevices(0, 0);
     Open();
-    fForm->ui_preferencesRecordAnswers->click();
-    QCOMPARE(fDialogs->Texts(), QStringList{"Recording and playback of audio is not supported on this computer."});
-    QCOMPARE(fDialogs->Requests().first().caption, "Recording not supported");
-    QVERIFY(!fForm->ui_preferencesRecordAnswers->isChecked());
+    Form().ui_preferencesRecordAnswers->click();
+    QCOMPARE(Dialogs().Texts(), QStringList{"Recording and playback of audio is not supported on this computer."});
+    QCOMPARE(Dialogs().Requests().first().caption, "Recording not supported");
+    QVERIFY(!Form().ui_preferencesRecordAnswers->isChecked());
 }
 
 void tst_VarnekSettingsPages::ruleSetLoadRefreshesTheWindow()
@@ -397,19 +368,19 @@ void tst_VarnekSettingsPages::ruleSetLoadRefreshesTheWindow()
     rules.replace("MaxTeamsInMatch=2", "MaxTeamsInMatch=3");
     rules.replace("TeamHasCaptain=0", "TeamHasCaptain=1");
     WriteRules("Rules/user/Longer.rules", rules);
-    fFolder->WriteFile(IniName(), "[Rules]\r\nLastRuleSet=Practice\r\n");
+    Folder().WriteFile(IniName(), "[Rules]\r\nLastRuleSet=Practice\r\n");
     Open();
-    QVERIFY(!MenuTexts(fForm.get(), "ui_ClockPopup").contains("77"));
-    QVERIFY(!MenuTexts(fForm.get(), "ui_QuizzerPopup").contains("Captain"));
-    QCOMPARE(fForm->ui_singleTeamsInMatch->maximum(), 2);
+    QVERIFY(!MenuTexts(&Form(), "ui_ClockPopup").contains("77"));
+    QVERIFY(!MenuTexts(&Form(), "ui_QuizzerPopup").contains("Captain"));
+    QCOMPARE(Form().ui_singleTeamsInMatch->maximum(), 2);
     PickRuleSet(R<QComboBox>("ui_rulesRuleSetCB")->findText("Longer"));
-    QCOMPARE(fForm->windowTitle(), "Pellora Varnek (Longer)");
-    QVERIFY(MenuTexts(fForm.get(), "ui_ClockPopup").contains("77"));
-    QVERIFY(MenuTexts(fForm.get(), "ui_QuizzerPopup").contains("Captain"));
-    QCOMPARE(fForm->ui_singleTeamsInMatch->maximum(), 3);
+    QCOMPARE(Form().windowTitle(), "Pellora Varnek (Longer)");
+    QVERIFY(MenuTexts(&Form(), "ui_ClockPopup").contains("77"));
+    QVERIFY(MenuTexts(&Form(), "ui_QuizzerPopup").contains("Captain"));
+    QCOMPARE(Form().ui_singleTeamsInMatch->maximum(), 3);
     // The answer recorder lists one slot per question type.
     QStringList captions;
-    for (const QLabel* label : fForm->ui_MicrophoneLabels)
+    for (const QLabel* label : Form().ui_MicrophoneLabels)
         captions << label->text();
     for (qint32 type = 0; type < gRules->questionTotalTypes(); ++type)
         QVERIFY(captions.contains(gRules->GetQuestionName(type)));
@@ -417,15 +388,15 @@ void tst_VarnekSettingsPages::ruleSetLoadRefreshesTheWindow()
 
 void tst_VarnekSettingsPages::ruleSetSaveRefreshesTheClockMenu()
 {
-    fFolder->WriteFile(IniName(), "[Rules]\r\nLastRuleSet=Practice\r\n");
+    Folder().WriteFile(IniName(), "[Rules]\r\nLastRuleSet=Practice\r\n");
     Open();
     R<QSpinBox>("ui_rulesTimeoutDurationSpin")->setValue(83);
     R<QComboBox>("ui_rulesRuleSetCB")->setEditText("Eighty");
-    fDialogs->Answer(mrYes);
+    Dialogs().Answer(mrYes);
     R<QPushButton>("ui_rulesSaveBTN")->click();
-    QVERIFY(QFile::exists(fFolder->File("Rules/user/Eighty.rules")));
-    QCOMPARE(fForm->windowTitle(), "Pellora Varnek (Eighty)");
-    QVERIFY(MenuTexts(fForm.get(), "ui_ClockPopup").contains("83"));
+    QVERIFY(QFile::exists(Folder().File("Rules/user/Eighty.rules")));
+    QCOMPARE(Form().windowTitle(), "Pellora Varnek (Eighty)");
+    QVERIFY(MenuTexts(&Form(), "ui_ClockPopup").contains("83"));
 }
 
 void tst_VarnekSettingsPages::officialRuleSetTypedByNameIsNotDeleted()
@@ -438,19 +409,19 @@ void tst_VarnekSettingsPages::officialRuleSetTypedByNameIsNotDeleted()
     R<QComboBox>("ui_rulesRuleSetCB")->setEditText("Practice");
     R<QPushButton>("ui_rulesDeleteBTN")->click();
     QCOMPARE(Asset("Practice"), official);
-    QVERIFY(!QFile::exists(fFolder->File("Rules/user/Mine.rules")));
+    QVERIFY(!QFile::exists(Folder().File("Rules/user/Mine.rules")));
     // The official entry itself is refused.
     PickRuleSet(R<QComboBox>("ui_rulesRuleSetCB")->findText("Practice"));
-    fDialogs->Clear();
+    Dialogs().Clear();
     R<QPushButton>("ui_rulesDeleteBTN")->click();
-    QCOMPARE(fDialogs->Texts(), QStringList{"You may not delete official Rule Sets."});
+    QCOMPARE(Dialogs().Texts(), QStringList{"You may not delete official Rule Sets."});
     QCOMPARE(Asset("Practice"), official);
 }
 
 void tst_VarnekSettingsPages::userSetShadowingAnOfficialNameIsLoadedAndDeleted()
 {
     WriteRules("Rules/user/Practice.rules", FourTeamPractice().replace("Official=1", "Official=0"));
-    fFolder->WriteFile(IniName(), "[Rules]\r\nLastRuleSet=Nazarene\r\n");
+    Folder().WriteFile(IniName(), "[Rules]\r\nLastRuleSet=Nazarene\r\n");
     Open();
     auto* sets = R<QComboBox>("ui_rulesRuleSetCB");
     QStringList entries;
@@ -464,9 +435,9 @@ void tst_VarnekSettingsPages::userSetShadowingAnOfficialNameIsLoadedAndDeleted()
     QCOMPARE(gRules->generalMaxTeamsInMatch(), 4);
     QVERIFY(!gRules->generalRulesAreOfficial());
     R<QPushButton>("ui_rulesDeleteBTN")->click();
-    QVERIFY2(fDialogs->Texts().isEmpty(), qPrintable(fDialogs->Texts().join('|')));
-    QVERIFY(!QFile::exists(fFolder->File("Rules/user/Practice.rules")));
-    QVERIFY(QFile::exists(fFolder->File("Rules/Practice.rules")));
+    QVERIFY2(Dialogs().Texts().isEmpty(), qPrintable(Dialogs().Texts().join('|')));
+    QVERIFY(!QFile::exists(Folder().File("Rules/user/Practice.rules")));
+    QVERIFY(QFile::exists(Folder().File("Rules/Practice.rules")));
 }
 
 void tst_VarnekSettingsPages::newThenRemoveKeepsEveryActionOnItsType()
@@ -509,12 +480,12 @@ void tst_VarnekSettingsPages::newThenRemoveKeepsEveryActionOnItsType()
          {"ui_rulesQuestionsFirst2Teams", "ui_rulesQuestionsFirst3Teams", "ui_rulesQuestionsFirst4Teams"})
         R<QComboBox>(first)->setCurrentIndex(0);
     R<QComboBox>("ui_rulesRuleSetCB")->setEditText("Ladder2");
-    fDialogs->Answer(mrYes);
+    Dialogs().Answer(mrYes);
     R<QPushButton>("ui_rulesSaveBTN")->click();
-    QVERIFY2(QFile::exists(fFolder->File("Rules/user/Ladder2.rules")), qPrintable(fDialogs->Texts().join('|')));
+    QVERIFY2(QFile::exists(Folder().File("Rules/user/Ladder2.rules")), qPrintable(Dialogs().Texts().join('|')));
 
     TRules reread;
-    reread.Load(fFolder->File("Rules/user/Ladder2.rules"));
+    reread.Load(Folder().File("Rules/user/Ladder2.rules"));
     QCOMPARE(reread.questionTotalTypes(), 2);
     QMap<QString, QStringList> after = ActionTargets(reread);
     after.remove("NEW TYPE");
@@ -523,7 +494,7 @@ void tst_VarnekSettingsPages::newThenRemoveKeepsEveryActionOnItsType()
 
 void tst_VarnekSettingsPages::actionTableWritesIntoTheTypeItWasOpenedFor()
 {
-    fFolder->WriteFile(IniName(), "[Rules]\r\nLastRuleSet=Nazarene\r\n");
+    Folder().WriteFile(IniName(), "[Rules]\r\nLastRuleSet=Nazarene\r\n");
     Open();
     QVERIFY(RulingActionTable);
     const TQuestionActionTable second = gRules->QuestionSlot(1).actionIfCorrect2TeamTable;
@@ -539,39 +510,39 @@ void tst_VarnekSettingsPages::actionTableWritesIntoTheTypeItWasOpenedFor()
 
 void tst_VarnekSettingsPages::pickingARuleSetAsksBeforeDiscardingTheMatch()
 {
-    fFolder->WriteFile(IniName(), "[Rules]\r\nLastRuleSet=Nazarene\r\n");
+    Folder().WriteFile(IniName(), "[Rules]\r\nLastRuleSet=Nazarene\r\n");
     Open();
     gSS->AddTimeoutEvent(0, 0);
     QCOMPARE(gSS->GetTotalEvents(), 1);
     auto* sets = R<QComboBox>("ui_rulesRuleSetCB");
-    fDialogs->Answer(mrNo);
+    Dialogs().Answer(mrNo);
     PickRuleSet(sets->findText("Practice"));
-    QCOMPARE(fDialogs->Texts(),
+    QCOMPARE(Dialogs().Texts(),
              QStringList{"Loading the \"Practice\" rule set will reset the match. Do you want to do this?"});
     QCOMPARE(sets->currentText(), "Nazarene");
     QCOMPARE(gSS->GetTotalEvents(), 1);
-    QCOMPARE(fForm->windowTitle(), "Pellora Varnek (Nazarene)");
-    fDialogs->Answer(mrYes);
+    QCOMPARE(Form().windowTitle(), "Pellora Varnek (Nazarene)");
+    Dialogs().Answer(mrYes);
     PickRuleSet(sets->findText("Practice"));
-    QCOMPARE(fForm->windowTitle(), "Pellora Varnek (Practice)");
+    QCOMPARE(Form().windowTitle(), "Pellora Varnek (Practice)");
     QCOMPARE(gSS->GetTotalEvents(), 0);
 }
 
 void tst_VarnekSettingsPages::superUserReachesTheRulesPage()
 {
-    fFolder->WriteFile(IniName(), "[Rules]\r\nLastRuleSet=Practice\r\n");
+    Folder().WriteFile(IniName(), "[Rules]\r\nLastRuleSet=Practice\r\n");
     Open();
-    QVERIFY(!fForm->RulesPage()->superUser());
-    fForm->SetSuperUser();
-    QVERIFY(fForm->SuperUser());
-    QVERIFY(fForm->RulesPage()->superUser());
+    QVERIFY(!Form().RulesPage()->superUser());
+    Form().SetSuperUser();
+    QVERIFY(Form().SuperUser());
+    QVERIFY(Form().RulesPage()->superUser());
     // An official set is now saved over under its own name, in the official folder.
     R<QSpinBox>("ui_rulesTimeoutDurationSpin")->setValue(91);
-    fDialogs->Answer(mrYes);
+    Dialogs().Answer(mrYes);
     R<QPushButton>("ui_rulesSaveBTN")->click();
-    QCOMPARE(TIniFile(fFolder->File("Rules/Practice.rules")).ReadInteger("Timeouts", "Duration", 0), 91);
-    QVERIFY(TIniFile(fFolder->File("Rules/Practice.rules")).ReadBool("Certification", "Official", false));
-    QVERIFY(!QFile::exists(fFolder->File("Rules/user/Practice.rules")));
+    QCOMPARE(TIniFile(Folder().File("Rules/Practice.rules")).ReadInteger("Timeouts", "Duration", 0), 91);
+    QVERIFY(TIniFile(Folder().File("Rules/Practice.rules")).ReadBool("Certification", "Official", false));
+    QVERIFY(!QFile::exists(Folder().File("Rules/user/Practice.rules")));
 }
 
 int main(int argc, char** argv)

@@ -2,15 +2,9 @@
 // temporary program folder, the whole window over the fake seat box, scripted dialogs and fake
 // sound: playing the selected match, the Play button by match state, the next match of the room,
 // the next-round reminder at fixed times, the results written at match end and their export.
-#include "FakeAudioOutput.h"
-#include "FakeHid.h"
-#include "FakeRecorderBackend.h"
-#include "ScriptedDialogs.h"
-#include "TempProgramFolder.h"
-#include "match/MainForm.h"
+#include "VarnekWindowRig.h"
 #include "match/MatchControl.h"
 #include "match/MatchSchedule.h"
-#include "platform/FolderDriveProvider.h"
 #include "quiz/Rules.h"
 #include "quiz/Scoresheet.h"
 #include "quiz/Scoresheets.h"
@@ -22,7 +16,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -73,20 +66,19 @@ private slots:
     void exportNamesTheRoom();
 
 private:
+    TMainForm& Form() const { return fRig->Form(); }
+    TScriptedDialogs& Dialogs() const { return fRig->Dialogs(); }
+    TTempProgramFolder& Folder() const { return fRig->Folder(); }
     void Open(const QByteArray& schedule);
+    void OpenWindow();
     void Select(qint32 round, qint32 room);
     void PlayAt(qint32 round, qint32 room);
     void Finish();                         // ends the match on the scoreboard and saves the store
     void Start(qint32 round, qint32 room); // a match with one event, kept in the store
-    QPushButton* PlayButton() const { return fForm->ui_tournamentPlayMatchBTN; }
+    QPushButton* PlayButton() const { return Form().ui_tournamentPlayMatchBTN; }
 
     QTemporaryDir fRuntime;
-    std::unique_ptr<TTempProgramFolder> fFolder;
-    std::unique_ptr<TScriptedDialogs> fDialogs;
-    std::unique_ptr<TFolderDriveProvider> fDrives;
-    std::unique_ptr<TFakeAudioOutput> fAudio;
-    std::unique_ptr<TFakeRecorderBackend> fRecorder;
-    std::unique_ptr<TMainForm> fForm;
+    std::unique_ptr<TVarnekWindowRig> fRig;
 };
 
 void tst_VarnekTournament::initTestCase()
@@ -96,52 +88,40 @@ void tst_VarnekTournament::initTestCase()
 
 void tst_VarnekTournament::init()
 {
-    fFolder = std::make_unique<TTempProgramFolder>();
-    WriteStandInSounds(*fFolder);
-    const QDir assets(QCoreApplication::applicationDirPath() + QStringLiteral("/Rules"));
-    for (const QString& name : assets.entryList({QStringLiteral("*.rules")}, QDir::Files))
-        QFile::copy(assets.filePath(name), fFolder->File(QStringLiteral("Rules/") + name));
-    QDir().mkpath(fFolder->File(QStringLiteral("Schedules")));
-    fDialogs = std::make_unique<TScriptedDialogs>();
-    fDrives = std::make_unique<TFolderDriveProvider>();
-    fAudio = std::make_unique<TFakeAudioOutput>();
-    fRecorder = std::make_unique<TFakeRecorderBackend>();
-    FakeHid::Bus().Reset();
+    fRig = std::make_unique<TVarnekWindowRig>();
+    QDir().mkpath(Folder().File(QStringLiteral("Schedules")));
 }
 
 void tst_VarnekTournament::cleanup()
 {
-    if (fForm)
-        fForm->findChild<QTimer*>(QStringLiteral("nv_TimerDelaySSsWrite"))->stop();
-    fForm.reset();
-    fRecorder.reset();
-    fAudio.reset();
-    fDrives.reset();
-    fDialogs.reset();
-    fFolder.reset();
+    if (fRig->IsOpen())
+        Form().findChild<QTimer*>(QStringLiteral("nv_TimerDelaySSsWrite"))->stop();
+    fRig.reset();
+}
+
+// The window on whatever screen it opens on, its driver running as the program's does.
+void tst_VarnekTournament::OpenWindow()
+{
+    auto options = TVarnekWindowRig::TOptions::AsProgram();
+    options.screen = QRect();
+    fRig->Open(options);
 }
 
 // The settings file names no schedule of its own; the test's schedule is loaded through the list.
 void tst_VarnekTournament::Open(const QByteArray& schedule)
 {
-    fFolder->WriteFile(QStringLiteral("Schedules/Spring.schedule.xml"), schedule);
-    TMainFormSetup setup;
-    setup.hid = FakeHidFunctions();
-    setup.drives = fDrives.get();
-    setup.audio = fAudio.get();
-    setup.recorder = fRecorder.get();
-    setup.splash = false;
-    fForm = std::make_unique<TMainForm>(setup);
+    Folder().WriteFile(QStringLiteral("Schedules/Spring.schedule.xml"), schedule);
+    OpenWindow();
     QVERIFY(gSchedule);
     gSchedule->Load(QStringLiteral("Spring"));
-    QCOMPARE(fForm->ui_tournamentSchedule->currentText(), QStringLiteral("Spring"));
+    QCOMPARE(Form().ui_tournamentSchedule->currentText(), QStringLiteral("Spring"));
     QCOMPARE(gSSs->GetSaveFile(), TScoresheets::StoreFileName(QStringLiteral("Spring")));
 }
 
 void tst_VarnekTournament::Select(qint32 round, qint32 room)
 {
-    fForm->ui_tournamentRoomTabSet->setCurrentIndex(room - 1);
-    fForm->ui_tournamentMatchesListBox->setCurrentRow(round - 1);
+    Form().ui_tournamentRoomTabSet->setCurrentIndex(room - 1);
+    Form().ui_tournamentMatchesListBox->setCurrentRow(round - 1);
     gSchedule->EnableMatchButtons();
 }
 
@@ -160,7 +140,7 @@ void tst_VarnekTournament::Finish()
     gSS->SetNextQNumInfo(quint8(gRules->currentQuestionNumber()), 0, qnABCIsNormal);
     gMC->UpdateScoreBoard();
     QCOMPARE(gMC->GetMatchStatus(), msComplete);
-    QVERIFY(QMetaObject::invokeMethod(fForm->findChild<QTimer*>(QStringLiteral("nv_TimerDelaySSsWrite")), "timeout"));
+    QVERIFY(QMetaObject::invokeMethod(Form().findChild<QTimer*>(QStringLiteral("nv_TimerDelaySSsWrite")), "timeout"));
 }
 
 void tst_VarnekTournament::Start(qint32 round, qint32 room)
@@ -177,8 +157,8 @@ void tst_VarnekTournament::playButtonPlaysTheSelectedMatch()
     QCOMPARE(PlayButton()->text(), QStringLiteral("PLAY selected match"));
     QCOMPARE(PlayButton()->property("tag").toInt(), int(pbmPlay));
     QVERIFY(PlayButton()->isEnabled());
-    QCOMPARE(fForm->ui_tournamentAssignTeamsGB->title(), QStringLiteral("Match full."));
-    QCOMPARE(fForm->ui_tournamentAssignTeamsListBox->count(), 0);
+    QCOMPARE(Form().ui_tournamentAssignTeamsGB->title(), QStringLiteral("Match full."));
+    QCOMPARE(Form().ui_tournamentAssignTeamsListBox->count(), 0);
 
     PlayButton()->click();
     QVERIFY(gMC->GetTournamentMode());
@@ -187,7 +167,7 @@ void tst_VarnekTournament::playButtonPlaysTheSelectedMatch()
     QCOMPARE(gMC->GetMatchStatus(), msInProgress);
     QCOMPARE(TeamNames(), QStringList({"Lakeside Anchors", "Millbrook Millers", "Millbrook Otters"}));
     QVERIFY(gSS->GetTeam(1).GetTotalQuizzers() > 0);
-    QCOMPARE(fForm->ui_PagerMain->currentWidget(), fForm->ui_PageScoreboard);
+    QCOMPARE(Form().ui_PagerMain->currentWidget(), Form().ui_PageScoreboard);
 
     Select(1, 1);
     QCOMPARE(PlayButton()->text(), QStringLiteral("Match IN PROGRESS"));
@@ -200,9 +180,9 @@ void tst_VarnekTournament::playButtonPlaysTheSelectedMatch()
     gSchedule->GetMatches().GetMatch(2, 1).teams = 2;
     gSchedule->GetMatches().GetMatch(2, 1).teamID[3] = -1;
     Select(2, 1);
-    QCOMPARE(fForm->ui_tournamentAssignTeamsListBox->count(), 1);
-    QCOMPARE(fForm->ui_tournamentAssignTeamsListBox->item(0)->text(), QStringLiteral("Cedar Hollow Sparrows"));
-    QCOMPARE(fForm->ui_tournamentAssignTeamsGB->title(), QStringLiteral("Available (1). Drag into match."));
+    QCOMPARE(Form().ui_tournamentAssignTeamsListBox->count(), 1);
+    QCOMPARE(Form().ui_tournamentAssignTeamsListBox->item(0)->text(), QStringLiteral("Cedar Hollow Sparrows"));
+    QCOMPARE(Form().ui_tournamentAssignTeamsGB->title(), QStringLiteral("Available (1). Drag into match."));
 }
 
 // At the match's end the results go beside the schedule at once and the store 3 s later; the
@@ -212,11 +192,11 @@ void tst_VarnekTournament::finishedMatchWritesTheResultsFiles()
 {
     Open(SampleSchedule());
     PlayAt(1, 2);
-    const QString results = fFolder->File(QStringLiteral("Schedules/Spring.results.xml"));
+    const QString results = Folder().File(QStringLiteral("Schedules/Spring.results.xml"));
     QVERIFY(!QFile::exists(results));
     Finish();
     QVERIFY(QFile::exists(results));
-    QVERIFY(QFile::exists(fFolder->File(QStringLiteral("Schedules/Spring.results"))));
+    QVERIFY(QFile::exists(Folder().File(QStringLiteral("Schedules/Spring.results"))));
     TScheduleMatches read;
     TResultsReader::Read(results, read);
     const TScheduleMatch& match = read.GetMatch(1, 2);
@@ -229,12 +209,11 @@ void tst_VarnekTournament::finishedMatchWritesTheResultsFiles()
     Select(1, 2);
     QCOMPARE(PlayButton()->text(), QStringLiteral("REVIEW selected match"));
     QCOMPARE(PlayButton()->property("tag").toInt(), int(pbmReview));
-    QVERIFY(fForm->ui_tournamentMatchesListBox->item(0)->text().contains(QStringLiteral("COMPLETE")));
+    QVERIFY(Form().ui_tournamentMatchesListBox->item(0)->text().contains(QStringLiteral("COMPLETE")));
     QCOMPARE(gSchedule->GetRoomOfSchedule(), 2);
 
     // A second run of the program finds the stored match.
-    fForm.reset();
-    fForm = nullptr;
+    fRig->Close();
     Open(SampleSchedule());
     QCOMPARE(gSSs->GetMatchStatus(1, 2), msComplete);
 }
@@ -252,22 +231,22 @@ void tst_VarnekTournament::matchNamingNoTeamIsRefused()
     QByteArray xml = SampleSchedule();
     xml.replace("room=\"1\" team1=\"4\"", "room=\"1\" team1=\"" + team.toLatin1() + "\"");
     Open(xml);
-    fDialogs->Clear();
+    Dialogs().Clear();
     PlayAt(1, 1);
-    QCOMPARE(fDialogs->Requests().size(), 1);
-    QVERIFY(fDialogs->Requests()[0].text.contains(QStringLiteral("names a team that is not in the tournament")));
+    QCOMPARE(Dialogs().Requests().size(), 1);
+    QVERIFY(Dialogs().Requests()[0].text.contains(QStringLiteral("names a team that is not in the tournament")));
     QVERIFY(!gMC->GetTournamentMode());
 }
 
 void tst_VarnekTournament::nothingPlaysWithoutASelectedRow()
 {
     Open(SampleSchedule());
-    fForm->ui_tournamentMatchesListBox->setCurrentRow(-1);
+    Form().ui_tournamentMatchesListBox->setCurrentRow(-1);
     gSchedule->EnableMatchButtons();
     QVERIFY(!PlayButton()->isEnabled());
     gSchedule->PlayMatchClick();
     QVERIFY(!gMC->GetTournamentMode());
-    QCOMPARE(fForm->ui_tournamentAssignTeamsListBox->count(), 0);
+    QCOMPARE(Form().ui_tournamentAssignTeamsListBox->count(), 0);
 }
 
 // Room 1 has two complete matches, room 2 two started ones: room 1 wins the tie and plays its
@@ -291,13 +270,13 @@ void tst_VarnekTournament::nextNoncompletedMatchOfTheRoom()
     QCOMPARE(gSchedule->GetRoomOfSchedule(), 1);
     // The room's next match after round 2, as the ARM button asks for it, is round 4.
     QVERIFY(gSchedule->SelectPlayableRow(2));
-    QCOMPARE(fForm->ui_tournamentMatchesListBox->currentRow(), 3);
-    fForm->ui_tournamentMatchesListBox->setCurrentRow(0);
+    QCOMPARE(Form().ui_tournamentMatchesListBox->currentRow(), 3);
+    Form().ui_tournamentMatchesListBox->setCurrentRow(0);
     gSchedule->PlayNextNoncompletedMatch();
     QCOMPARE(gMC->GetTournamentRoom(), 1);
     QCOMPARE(gMC->GetTournamentRound(), 4);
-    QCOMPARE(fForm->ui_tournamentRoomTabSet->currentIndex(), 0);
-    QCOMPARE(fForm->ui_tournamentMatchesListBox->currentRow(), 3);
+    QCOMPARE(Form().ui_tournamentRoomTabSet->currentIndex(), 0);
+    QCOMPARE(Form().ui_tournamentMatchesListBox->currentRow(), 3);
     QCOMPARE(TeamNames(), QStringList({"Cedar Hollow Owls", "Millbrook Otters", "Cedar Hollow Sparrows"}));
 }
 
@@ -310,22 +289,16 @@ void tst_VarnekTournament::interruptedMatchResumesAtStartUp()
     gSS->AddQuestionEvent(2, 2, 1, gSeats->GetQuizzerID(2, 1), asAnswerWasCorrect, naNew);
     const QStringList names = TeamNames();
     gMC->SetTournamentName(QStringLiteral("Spring")); // as choosing it in the list does
-    fForm->close();
-    fForm.reset();
-    QVERIFY(QFile::exists(fFolder->File(QStringLiteral("Varnek.resume"))));
+    Form().close();
+    fRig->Close();
+    QVERIFY(QFile::exists(Folder().File(QStringLiteral("Varnek.resume"))));
 
-    TMainFormSetup setup;
-    setup.hid = FakeHidFunctions();
-    setup.drives = fDrives.get();
-    setup.audio = fAudio.get();
-    setup.recorder = fRecorder.get();
-    setup.splash = false;
-    fForm = std::make_unique<TMainForm>(setup);
-    fDialogs->Clear();
-    fDialogs->Answer(mrYes);
-    fForm->nv_TimerAfterCreateTimer();
-    QVERIFY2(fDialogs->Texts().value(0).contains(QStringLiteral("resume that match")),
-             qPrintable(fDialogs->Texts().join('|')));
+    OpenWindow();
+    Dialogs().Clear();
+    Dialogs().Answer(mrYes);
+    Form().nv_TimerAfterCreateTimer();
+    QVERIFY2(Dialogs().Texts().value(0).contains(QStringLiteral("resume that match")),
+             qPrintable(Dialogs().Texts().join('|')));
     QVERIFY(gMC->GetTournamentMode());
     QCOMPARE(gMC->GetTournamentRound(), 1);
     QCOMPARE(gMC->GetTournamentRoom(), 2);
@@ -364,7 +337,7 @@ void tst_VarnekTournament::reminderAtFixedTimes()
     Select(1, 1);
     if (started)
         Start(1, 1);
-    auto* label = fForm->findChild<QLabel*>(QStringLiteral("ui_ClockNextMatch"));
+    auto* label = Form().findChild<QLabel*>(QStringLiteral("ui_ClockNextMatch"));
     QVERIFY(label);
     const QColor grey(0x80, 0x80, 0x80);
     const QColor red(255, 0, 0);
@@ -381,7 +354,7 @@ void tst_VarnekTournament::reminderAtFixedTimes()
         QCOMPARE(colors, QList<QColor>({grey, grey, grey, grey}));
     }
 
-    fForm->ui_tournamentShowNextMatchReminder->setChecked(false);
+    Form().ui_tournamentShowNextMatchReminder->setChecked(false);
     gSchedule->GetNextMatchStr(label);
     QVERIFY(label->isHidden());
 }
@@ -389,8 +362,8 @@ void tst_VarnekTournament::reminderAtFixedTimes()
 void tst_VarnekTournament::reminderFinalRounds()
 {
     Open(SampleSchedule());
-    auto* label = fForm->findChild<QLabel*>(QStringLiteral("ui_ClockNextMatch"));
-    QTableWidget* grid = fForm->ui_matchTimesGrid;
+    auto* label = Form().findChild<QLabel*>(QStringLiteral("ui_ClockNextMatch"));
+    QTableWidget* grid = Form().ui_matchTimesGrid;
     PlayAt(2, 1);
     grid->item(3, MATCHTIMES_COLUMN_DATE)->setText(QStringLiteral("05/03/2026"));
     QCOMPARE(gSchedule->GetNextMatchStr(label), QStringLiteral("Final round of day"));
@@ -409,30 +382,30 @@ void tst_VarnekTournament::exportNamesTheRoom()
     QByteArray xml = SampleSchedule();
     xml.replace("room=\"2\"", "room=\"3\"").replace("rooms=\"2\"", "rooms=\"3\"");
     Open(xml);
-    const QString target = fFolder->File(QStringLiteral("out/room"));
-    QDir().mkpath(fFolder->File(QStringLiteral("out")));
-    fAudio->Clear();
-    fDialogs->Clear();
-    fDialogs->Answer(mrOk, target);
-    fForm->ui_tournamentExportResultsBTN->click();
-    QCOMPARE(fDialogs->Requests().size(), 1);
-    QCOMPARE(fDialogs->Requests()[0].caption, QStringLiteral("Export Results"));
-    QCOMPARE(fDialogs->Requests()[0].text, QStringLiteral("Spring-000"));
+    const QString target = Folder().File(QStringLiteral("out/room"));
+    QDir().mkpath(Folder().File(QStringLiteral("out")));
+    fRig->Audio().Clear();
+    Dialogs().Clear();
+    Dialogs().Answer(mrOk, target);
+    Form().ui_tournamentExportResultsBTN->click();
+    QCOMPARE(Dialogs().Requests().size(), 1);
+    QCOMPARE(Dialogs().Requests()[0].caption, QStringLiteral("Export Results"));
+    QCOMPARE(Dialogs().Requests()[0].text, QStringLiteral("Spring-000"));
     // The store was made empty as the schedule was taken; no results file exists yet.
-    QCOMPARE(QDir(fFolder->File(QStringLiteral("out"))).entryList(QDir::Files), QStringList({"room.results"}));
-    QCOMPARE(fAudio->Played().size(), 1);
-    QCOMPARE(fAudio->Played()[0], StandInSound(QStringLiteral("shutter.wav")));
+    QCOMPARE(QDir(Folder().File(QStringLiteral("out"))).entryList(QDir::Files), QStringList({"room.results"}));
+    QCOMPARE(fRig->Audio().Played().size(), 1);
+    QCOMPARE(fRig->Audio().Played()[0], StandInSound(QStringLiteral("shutter.wav")));
 
     PlayAt(1, 3);
     Finish();
-    fDialogs->Clear();
-    fDialogs->Answer(mrOk, target);
-    fForm->ui_tournamentExportResultsBTN->click();
-    QCOMPARE(fDialogs->Requests()[0].text, QStringLiteral("Spring-003"));
-    QCOMPARE(fFolder->ReadFile(QStringLiteral("out/room.results")),
-             fFolder->ReadFile(QStringLiteral("Schedules/Spring.results")));
-    QCOMPARE(fFolder->ReadFile(QStringLiteral("out/room.results.xml")),
-             fFolder->ReadFile(QStringLiteral("Schedules/Spring.results.xml")));
+    Dialogs().Clear();
+    Dialogs().Answer(mrOk, target);
+    Form().ui_tournamentExportResultsBTN->click();
+    QCOMPARE(Dialogs().Requests()[0].text, QStringLiteral("Spring-003"));
+    QCOMPARE(Folder().ReadFile(QStringLiteral("out/room.results")),
+             Folder().ReadFile(QStringLiteral("Schedules/Spring.results")));
+    QCOMPARE(Folder().ReadFile(QStringLiteral("out/room.results.xml")),
+             Folder().ReadFile(QStringLiteral("Schedules/Spring.results.xml")));
 }
 
 QTEST_MAIN(tst_VarnekTournament)

@@ -36,18 +36,28 @@ TVarnekWindowRig::~TVarnekWindowRig()
 
 void TVarnekWindowRig::Open()
 {
+    Open(TOptions());
+}
+
+void TVarnekWindowRig::Open(const TOptions& options)
+{
     TMainFormSetup setup;
     setup.hid = FakeHidFunctions();
     setup.drives = fDrives.get();
     setup.audio = fAudio.get();
     setup.recorder = fRecorder.get();
-    setup.screen = QRect(0, 0, 1920, 1080);
+    setup.screen = options.screen;
     setup.splash = false;
+    setup.writeDebugLog = options.writeDebugLog;
+    setup.trace = options.trace;
     fForm = std::make_unique<TMainForm>(setup);
-    Driver().SetActive(false);
-    Driver().SetWaiter([](int) {});
-    Driver().SetReadWait(5);
-    fForm->show();
+    if (options.manualDriver) {
+        Driver().SetActive(false);
+        Driver().SetWaiter([](int) {});
+        Driver().SetReadWait(5);
+    }
+    if (options.show)
+        fForm->show();
 }
 
 TJumpseatInterface& TVarnekWindowRig::Driver()

@@ -7,6 +7,8 @@
 #include "platform/FolderDriveProvider.h"
 #include <QByteArray>
 #include <QList>
+#include <QRect>
+#include <functional>
 #include <memory>
 
 class TJumpseatInterface;
@@ -17,10 +19,32 @@ class TJumpseatInterface;
 class TVarnekWindowRig
 {
 public:
+    // How the window is opened; the defaults are the seat-box tests' window.
+    struct TOptions
+    {
+        QRect screen{0, 0, 1920, 1080};
+        bool manualDriver = true; // the driver's polls run by hand, its waits cut short
+        bool show = true;
+        bool writeDebugLog = false;
+        std::function<void(const QString&)> trace;
+
+        // The window as the program opens it: its driver polling on its own, not yet shown.
+        static TOptions AsProgram()
+        {
+            TOptions options;
+            options.manualDriver = false;
+            options.show = false;
+            return options;
+        }
+    };
+
     TVarnekWindowRig();
     ~TVarnekWindowRig();
 
-    void Open();                            // the window, shown, its driver not yet polled
+    void Open();                        // the window, shown, its driver not yet polled
+    void Open(const TOptions& options); // the window as the options ask
+    void Close() { fForm.reset(); }     // the window gone, as when the program ends; the folder stays
+    bool IsOpen() const { return fForm != nullptr; }
     int Attach(unsigned short productId);   // plugs a box in and polls: the window hears of it
     void Poll();                            // one attach and detach check of the driver
     void Deliver(const QByteArray& report); // a report from the box, through the read task
@@ -31,6 +55,10 @@ public:
     TMainForm& Form() { return *fForm; }
     TJumpseatInterface& Driver();
     TScriptedDialogs& Dialogs() { return *fDialogs; }
+    TTempProgramFolder& Folder() { return *fFolder; }
+    TFolderDriveProvider& Drives() { return *fDrives; }
+    TFakeAudioOutput& Audio() { return *fAudio; }
+    TFakeRecorderBackend& Recorder() { return *fRecorder; }
     int Box() const { return fBox; }
     QString MessageText() const; // the pop-up message's text, empty while it is hidden
 
