@@ -1,6 +1,7 @@
 // The whole configuration tool, started as a program against the stand-in hidapi library with a
 // scripted console or FM console: the page it shows at its size, what it asks the box, and the
 // lines of its debug log.
+#include "StandInProgram.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -17,21 +18,6 @@ private slots:
     void showsTheBoxAndReadsIt();
 };
 
-namespace {
-QString BuildBin()
-{
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
-}
-
-QStringList Lines(const QString& fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-} // namespace
-
 void tst_CalverinProgram::showsTheBoxAndReadsIt_data()
 {
     QTest::addColumn<int>("productId");
@@ -46,52 +32,26 @@ void tst_CalverinProgram::showsTheBoxAndReadsIt()
     QFETCH(int, productId);
     QFETCH(QString, page);
     QFETCH(bool, asksSettings);
-    const QString program = BuildBin() + QStringLiteral("Calverin");
-    const QString fakeHid = QDir::cleanPath(BuildBin() + QStringLiteral("../fakehid"));
-    QVERIFY2(QFile::exists(program), "build the Calverin program first");
-    QVERIFY2(QFile::exists(fakeHid + QStringLiteral("/libhidapi-hidraw.so.0")), "build the fakehid library first");
-
-    // A program folder of its own, so that its debug log and its single-instance registration
-    // meet no other test's.
-    QTemporaryDir folder;
-    QTemporaryDir runtime;
-    const QString copy = folder.filePath(QStringLiteral("Calverin"));
-    QVERIFY(QFile::copy(program, copy));
-    const QString log = folder.filePath(QStringLiteral("debug.txt"));
-    const QString writes = folder.filePath(QStringLiteral("writes.txt"));
-    const QString scenario = folder.filePath(QStringLiteral("box.txt"));
-    {
-        QFile old(log);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("12:00:00: a line of the last run\r\n");
-        QFile file(scenario);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("device|BOX1|%1|Orvalis|Pellora CONSOLE\n"
-                                  "version|BOX1|0123\n"
-                                  "owner|BOX1|FIRST CHURCH|QUIZ TEAM\n"
-                                  "writelog|%2\n")
-                       .arg(productId)
-                       .arg(writes)
-                       .toUtf8());
-    }
-
-    QProcess calverin;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("LD_LIBRARY_PATH"), fakeHid);
-    env.insert(QStringLiteral("PELLORA_FAKEHID_SCENARIO"), scenario);
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    calverin.setProcessEnvironment(env);
-    calverin.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    calverin.start(copy, {});
-    QVERIFY(calverin.waitForStarted());
+    TStandInProgram calverin(QStringLiteral("Calverin"));
+    QVERIFY2(calverin.Ready(), "build the Calverin program and the fakehid library first");
+    const QString log = calverin.File(QStringLiteral("debug.txt"));
+    const QString writes = calverin.File(QStringLiteral("writes.txt"));
+    QVERIFY(calverin.WriteFile(QStringLiteral("debug.txt"), "12:00:00: a line of the last run\r\n"));
+    QVERIFY(calverin.Start(QStringLiteral("device|BOX1|%1|Orvalis|Pellora CONSOLE\n"
+                                          "version|BOX1|0123\n"
+                                          "owner|BOX1|FIRST CHURCH|QUIZ TEAM\n"
+                                          "writelog|%2\n")
+                               .arg(productId)
+                               .arg(writes)));
     // The box is found at the first poll, a second after start; the owner lines follow its version.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        Lines(log).join(QLatin1Char('\n')).contains(QStringLiteral("TPelloraForm.HandlePropertyOfAvailable")), 30000);
-    calverin.kill();
-    calverin.waitForFinished();
+    QTRY_VERIFY_WITH_TIMEOUT(TStandInProgram::Lines(log)
+                                 .join(QLatin1Char('\n'))
+                                 .contains(QStringLiteral("TPelloraForm.HandlePropertyOfAvailable")),
+                             30000);
+    calverin.Process().kill();
+    calverin.Process().waitForFinished();
 
-    const QStringList lines = Lines(log);
+    const QStringList lines = TStandInProgram::Lines(log);
     QVERIFY(!lines.isEmpty());
     // Every line: the time of day, ": ", the message, CR LF.
     static const QRegularExpression format(QStringLiteral("^\\d{1,2}:\\d\\d:\\d\\d( [AP]M)?: \\S[^\\r]*\\r$"));
@@ -112,7 +72,7 @@ void tst_CalverinProgram::showsTheBoxAndReadsIt()
 
     // What went to the box: its version, then the eight groups of the owner lines; a console
     // is asked for its settings first.
-    const QStringList written = Lines(writes);
+    const QStringList written = TStandInProgram::Lines(writes);
     QCOMPARE(written.contains(QStringLiteral("BOX1: 00 4E 00 00 00 00 00 00")), asksSettings);
     QVERIFY(written.contains(QStringLiteral("BOX1: 00 0A 00 00 00 00 00 00")));
     for (int group = 1; group <= 8; ++group)
