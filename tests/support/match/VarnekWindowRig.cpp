@@ -1,18 +1,30 @@
 #include "VarnekWindowRig.h"
 #include "FakeHid.h"
+#include "MatchRig.h"
 #include "match/MatchControl.h"
+#include "match/MatchSchedule.h"
+#include "platform/GlowButton.h"
 #include "platform/PopupMessage.h"
+#include "platform/ShaderPanel.h"
 #include "quiz/Scoresheet.h"
 #include "seatbox/AllSeats.h"
 #include "seatbox/JumpseatInterface.h"
+#include "seatbox/SeatboxProtocol.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
 #include <QSlider>
+#include <QTabBar>
 #include <QTest>
+#include <QTreeWidget>
 
 TVarnekWindowRig::TVarnekWindowRig()
 {
@@ -117,4 +129,94 @@ void TVarnekWindowRig::SeatSingleMatch(qint32 teams)
 QString TVarnekWindowRig::MessageText() const
 {
     return fForm->ui_SmartMessageBox->isVisible() ? fForm->ui_SmartMessageBox->text() : QString();
+}
+
+void TVarnekWindowRig::PlayScheduled(qint32 round, qint32 room)
+{
+    fForm->ui_tournamentRoomTabSet->setCurrentIndex(room - 1);
+    fForm->ui_tournamentMatchesListBox->setCurrentRow(round - 1);
+    gSchedule->EnableMatchButtons();
+    QTest::mouseClick(fForm->ui_tournamentPlayMatchBTN, Qt::LeftButton);
+}
+
+// The drag data is written out here as the window makes it: object name, a line break, the tag.
+bool TVarnekWindowRig::Drop(QWidget* target, const QWidget* source)
+{
+    auto* list = qobject_cast<QTreeWidget*>(target);
+    QWidget* receiver = list ? list->viewport() : target;
+    QMimeData data;
+    data.setData(TMainForm::SEATING_DRAG_FORMAT,
+                 source->objectName().toUtf8() + '\n' + QByteArray::number(source->property("tag").toInt()));
+    const QPoint at = receiver->rect().center();
+    QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(receiver, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(QPointF(at), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(receiver, &drop);
+    return drop.isAccepted();
+}
+
+void TVarnekWindowRig::SeatFromBench(qint32 team, qint32 seats)
+{
+    const TScoreboardTeam& controls = fForm->Scoreboard().teams[size_t(team - 1)];
+    for (qint32 s = 1; s <= seats; ++s) {
+        controls.benchList->setCurrentItem(controls.benchList->topLevelItem(0));
+        QVERIFY(Drop(controls.seats[size_t(s - 1)], controls.benchList));
+    }
+}
+
+bool TVarnekWindowRig::Trigger(QMenu* menu, const QString& item)
+{
+    QAction* chosen = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->isVisible() && action->text() == item)
+            chosen = action;
+    const bool usable = menu->isVisible() && chosen && chosen->isEnabled();
+    menu->hide();
+    if (usable)
+        chosen->trigger();
+    return usable;
+}
+
+bool TVarnekWindowRig::ChooseCaptain(qint32 team, qint32 seat)
+{
+    QTest::mousePress(fForm->Scoreboard().teams[size_t(team - 1)].seats[size_t(seat - 1)], Qt::RightButton);
+    return Trigger(fForm->Scoreboard().quizzerPopup, QStringLiteral("Captain"));
+}
+
+bool TVarnekWindowRig::TeamMenu(qint32 team, const QString& item)
+{
+    QTest::mousePress(fForm->Scoreboard().teams[size_t(team - 1)].scorePanel, Qt::RightButton);
+    return Trigger(fForm->Scoreboard().teamPopup, item);
+}
+
+void TVarnekWindowRig::PressSpace()
+{
+    QTest::keyPress(fForm.get(), Qt::Key_Space);
+    QTest::keyRelease(fForm.get(), Qt::Key_Space);
+}
+
+void TVarnekWindowRig::ClickArm()
+{
+    QTest::mousePress(fForm->ui_ButtonArm, Qt::LeftButton);
+    QTest::mouseRelease(fForm->ui_ButtonArm, Qt::LeftButton);
+}
+
+// The strings are wired left to right, as the default pads are.
+void TVarnekWindowRig::Jump(qint32 team, qint32 seat)
+{
+    QByteArray report(5, '\0');
+    report[0] = char(CMD_JUMP);
+    report[team] = char(1u << (seat - 1));
+    Deliver(report);
+}
+
+bool TVarnekWindowRig::Rule(const QString& caption, qint32 group)
+{
+    TGlowButton* button = TMatchRig::RulingButton(*fForm->Engine(), caption, group);
+    if (!button || !button->isEnabled())
+        return false;
+    QTest::mouseClick(button, Qt::LeftButton);
+    return true;
 }
