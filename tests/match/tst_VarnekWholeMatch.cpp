@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -132,6 +133,8 @@ struct TRun
     QList<QByteArray> writes;
     QByteArray results;
     QByteArray resultsXml;
+    QStringList board;
+    QStringList review; // the board and the sheet when the finished match is reviewed from the page
 };
 
 // The seat commands of a run, one line per arming: the mask and the options byte with the volume
@@ -179,7 +182,7 @@ private:
     void Play(TVarnekWindowRig& rig, qsizetype from, qsizetype to);
     void Step(TVarnekWindowRig& rig, const QString& step);
     void CloseMidMatch(TVarnekWindowRig& rig);
-    void Resume(TVarnekWindowRig& rig);
+    void Resume(TVarnekWindowRig& rig, int answer);
     TRun Finish(TVarnekWindowRig& rig);
     const TRun& Control();
 
@@ -256,8 +259,12 @@ TRun tst_VarnekWholeMatch::Finish(TVarnekWindowRig& rig)
         QVERIFY(QMetaObject::invokeMethod(rig.Form().nv_TimerDelaySSsWrite, "timeout"));
     }();
     const QString files = QStringLiteral("Schedules/") + kSchedule;
-    return {TMatchRig::Dump(*gSS), rig.Written(), rig.Folder().ReadFile(files + QStringLiteral(".results")),
-            rig.Folder().ReadFile(files + QStringLiteral(".results.xml"))};
+    return {TMatchRig::Dump(*gSS),
+            rig.Written(),
+            rig.Folder().ReadFile(files + QStringLiteral(".results")),
+            rig.Folder().ReadFile(files + QStringLiteral(".results.xml")),
+            rig.Board(),
+            {}};
 }
 
 const TRun& tst_VarnekWholeMatch::Control()
@@ -266,8 +273,13 @@ const TRun& tst_VarnekWholeMatch::Control()
         TVarnekWindowRig rig;
         Start(rig);
         Play(rig, 0, kScript.size());
-        if (!QTest::currentTestFailed())
-            fControl = Finish(rig);
+        if (QTest::currentTestFailed())
+            return fControl;
+        fControl = Finish(rig);
+        if (rig.Form().ui_tournamentPlayMatchBTN->text() == QLatin1String("REVIEW selected match")) {
+            rig.PlayScheduled(1, 1);
+            fControl.review = rig.Board() + TMatchRig::Dump(*gSS);
+        }
     }
     return fControl;
 }
@@ -298,16 +310,34 @@ void tst_VarnekWholeMatch::controlRun()
 
     // Jumps to collect 1, plus $10 open-on-jump pads, $20 first jump locked, $80 pull-ups; volume 0,
     // for the interface said nothing of a buzzer. Team 2's seat 2 is masked off after its quiz-out.
+    QCOMPARE(run.review, run.board + run.dump);
+    QCOMPARE(run.board.mid(3), (QStringList{"Complete **", "Match Over (disabled)"}));
+    QCOMPARE(run.board[1].section(QStringLiteral(" | "), 1, 3), QStringLiteral("170 | Errors 0  Fouls 0  TOs 2 | 1st"));
+    QCOMPARE(run.board[0].section(QStringLiteral(" | "), 3, 3), QStringLiteral("2nd"));
+    QCOMPARE(run.board[2].section(QStringLiteral(" | "), 3, 3), QStringLiteral("3rd"));
+
     const QString full = QStringLiteral("0f0f0f00 adjust b100 | 0f0f0f00 arm b100 | unarm");
     const QString quizzedOut = QStringLiteral("0f0d0f00 adjust b100 | 0f0d0f00 arm b100 | unarm");
     QCOMPARE(Armings(run.writes), QStringList(8, full) + QStringList(12, quizzedOut));
 }
 
+// closeAt: the step before which the window is closed; resumeFrom: the step the quizmaster takes
+// up again after the resume (a question not yet ruled is asked again).
 void tst_VarnekWholeMatch::resumedMatchEndsAsTheControl_data()
 {
-    QTest::addColumn<QString>("closeBefore");
-    QTest::newRow("between questions") << QStringLiteral("team 3 Foul");
-    QTest::newRow("bonus to rule") << QStringLiteral("rule Incorrect 1");
+    QTest::addColumn<int>("closeAt");
+    QTest::addColumn<int>("resumeFrom");
+    QTest::addColumn<int>("answer");
+    const auto at = [](const char* step, int offset = 0) { return int(kScript.indexOf(QLatin1String(step))) + offset; };
+    QTest::newRow("between questions") << at("team 3 Foul") << at("team 3 Foul") << int(mrYes);
+    QTest::newRow("bonus to rule") << at("rule Incorrect 1") << at("rule Incorrect 1") << int(mrYes);
+    QTest::newRow("time-out running") << at("team 1 Timeout", 1) << at("team 1 Timeout", 1) << int(mrYes);
+    QTest::newRow("seats armed") << at("jump 1 3") << at("jump 1 3", -1) << int(mrYes);
+    QTest::newRow("jump to rule") << at("jump 1 3", 1) << at("jump 1 3", -1) << int(mrYes);
+    QTest::newRow("challenge to rule") << at("rule Accepted") << at("team 1 Challenge") << int(mrYes);
+    QTest::newRow("declined, between questions") << at("team 3 Foul") << at("team 3 Foul") << int(mrNo);
+    QTest::newRow("declined, bonus to rule") << at("rule Incorrect 1") << at("rule Incorrect 1") << int(mrNo);
+    QTest::newRow("bonus after the challenge") << at("rule Accepted", 1) << at("rule Accepted", 1) << int(mrYes);
 }
 
 void tst_VarnekWholeMatch::CloseMidMatch(TVarnekWindowRig& rig)
@@ -325,10 +355,12 @@ void tst_VarnekWholeMatch::CloseMidMatch(TVarnekWindowRig& rig)
              ini.constData());
 }
 
-void tst_VarnekWholeMatch::Resume(TVarnekWindowRig& rig)
+// Declined, the match comes back all the same: the tournament page takes it up from the room's
+// stored scoresheets, which the close brought up to date.
+void tst_VarnekWholeMatch::Resume(TVarnekWindowRig& rig, int answer)
 {
     rig.Dialogs().Clear();
-    rig.Dialogs().Answer(mrYes);
+    rig.Dialogs().Answer(answer);
     Open(rig);
     rig.Poll();
     QCOMPARE(rig.Dialogs().Texts(),
@@ -339,24 +371,34 @@ void tst_VarnekWholeMatch::Resume(TVarnekWindowRig& rig)
 
 void tst_VarnekWholeMatch::resumedMatchEndsAsTheControl()
 {
-    QFETCH(QString, closeBefore);
+    QFETCH(int, closeAt);
+    QFETCH(int, resumeFrom);
+    QFETCH(int, answer);
     const TRun& control = Control();
     QVERIFY(!QTest::currentTestFailed());
-    const qsizetype closeAt = kScript.indexOf(closeBefore);
     TVarnekWindowRig rig;
     Start(rig);
     Play(rig, 0, closeAt);
     const QStringList played = TMatchRig::Dump(*gSS);
+    const QStringList board = rig.Board();
+    QStringList armings = Armings(rig.Written());
     CloseMidMatch(rig);
-    Resume(rig);
+    Resume(rig, answer);
     QCOMPARE(TMatchRig::Dump(*gSS), played);
-    Play(rig, closeAt, kScript.size());
+    if (resumeFrom == closeAt)
+        QCOMPARE(rig.Board(), board);
+    rig.ClearWritten();
+    Play(rig, resumeFrom, kScript.size());
     const TRun run = Finish(rig);
     QCOMPARE(run.dump, control.dump);
     QCOMPARE(run.resultsXml, control.resultsXml);
     QCOMPARE(run.results, control.results);
     QVERIFY(!QFile::exists(ResumeFile(rig)));
-    QCOMPARE(Armings(run.writes), Armings(control.writes));
+    // A question asked again was armed for twice; the box heard of it both times.
+    const qsizetype again = kScript.mid(resumeFrom, closeAt - resumeFrom).count(QStringLiteral("arm")) +
+                            kScript.mid(resumeFrom, closeAt - resumeFrom).count(QStringLiteral("space"));
+    armings = armings.mid(0, armings.size() - again) + Armings(run.writes);
+    QCOMPARE(armings, Armings(control.writes));
 }
 
 QTEST_MAIN(tst_VarnekWholeMatch)

@@ -3,6 +3,7 @@
 #include "MatchRig.h"
 #include "match/MatchControl.h"
 #include "match/MatchSchedule.h"
+#include "match/RulingControl.h"
 #include "platform/GlowButton.h"
 #include "platform/PopupMessage.h"
 #include "platform/ShaderPanel.h"
@@ -219,4 +220,53 @@ bool TVarnekWindowRig::Rule(const QString& caption, qint32 group)
         return false;
     QTest::mouseClick(button, Qt::LeftButton);
     return true;
+}
+
+namespace {
+QString Rows(const QTreeWidget* list)
+{
+    QStringList rows;
+    for (int r = 0; r < list->topLevelItemCount(); ++r) {
+        const QTreeWidgetItem* row = list->topLevelItem(r);
+        rows << row->text(sublistName) + QLatin1Char('/') + row->text(sublistScore) + QLatin1Char('/') +
+                    row->text(sublistErrors);
+    }
+    return rows.join(QLatin1Char(','));
+}
+
+QString Seats(qint32 team)
+{
+    QStringList seats;
+    for (qint32 s = 1; s <= MAX_SEATS_PER_TEAM; ++s)
+        seats << (!gSeats->GetQuizzerOccupied(team, s) ? QStringLiteral("-")
+                                                       : QStringLiteral("%1r%2%3")
+                                                             .arg(gSeats->GetQuizzerID(team, s))
+                                                             .arg(int(gSeats->GetQuizzerRank(team, s)))
+                                                             .arg(gSeats->GetQuizzerActive(team, s) ? "a" : ""));
+    return seats.join(QLatin1Char(' '));
+}
+} // namespace
+
+QStringList TVarnekWindowRig::Board() const
+{
+    const TScoreboardPage& board = fForm->Scoreboard();
+    QStringList lines;
+    for (qint32 t = 1; t <= gSS->GetTotalTeams(); ++t) {
+        const TScoreboardTeam& team = board.teams[size_t(t - 1)];
+        lines << QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6 | %7")
+                     .arg(team.name->text(), team.score->text(), team.eft->text(),
+                          team.placement->isVisible() ? team.placement->text() : QStringLiteral("-"), Seats(t),
+                          Rows(team.activeList), Rows(team.benchList));
+    }
+    lines << board.questionNumberLabel->text() + QLatin1Char(' ') + board.questionNumber->text();
+    lines << fForm->ui_ButtonArm->text() + (fForm->ui_ButtonArm->isEnabled() ? "" : " (disabled)");
+    TMatchControl& engine = *fForm->Engine();
+    if (engine.GetRulingControl().GetVisible())
+        for (qint32 g = 1; g <= MAX_PANELS; ++g) {
+            const TRulingGroup group = engine.GetRulingControl().GetRulingGroup(g);
+            if (group.caption && group.shader && !group.shader->isHidden())
+                lines << group.caption->text() + QStringLiteral(": ") +
+                             TMatchRig::RulingButtons(engine, g).join(QLatin1Char(','));
+        }
+    return lines;
 }

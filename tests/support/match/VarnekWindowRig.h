@@ -63,6 +63,10 @@ public:
     void ClickArm();                                     // the ARM button pressed and released
     void Jump(qint32 team, qint32 seat);                 // a jump report from the box: one quizzer up
     bool Rule(const QString& caption, qint32 group = 1); // a click on a button of the ruling panel
+    // What the scoreboard shows of each team in the match (name, score, errors/fouls/time-outs,
+    // place, the seats with their quizzers' ranks and activity, the two lists), the question box,
+    // the ARM button and the ruling panel's groups.
+    QStringList Board() const;
 
     TMainForm& Form() { return *fForm; }
     TJumpseatInterface& Driver();
