@@ -181,7 +181,7 @@ private:
     void Open(TVarnekWindowRig& rig);
     void Play(TVarnekWindowRig& rig, qsizetype from, qsizetype to);
     void Step(TVarnekWindowRig& rig, const QString& step);
-    void CloseMidMatch(TVarnekWindowRig& rig);
+    void CloseMidMatch(TVarnekWindowRig& rig, bool killed);
     void Resume(TVarnekWindowRig& rig, int answer);
     TRun Finish(TVarnekWindowRig& rig);
     const TRun& Control();
@@ -328,23 +328,31 @@ void tst_VarnekWholeMatch::resumedMatchEndsAsTheControl_data()
     QTest::addColumn<int>("closeAt");
     QTest::addColumn<int>("resumeFrom");
     QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("killed");
     const auto at = [](const char* step, int offset = 0) { return int(kScript.indexOf(QLatin1String(step))) + offset; };
-    QTest::newRow("between questions") << at("team 3 Foul") << at("team 3 Foul") << int(mrYes);
-    QTest::newRow("bonus to rule") << at("rule Incorrect 1") << at("rule Incorrect 1") << int(mrYes);
-    QTest::newRow("time-out running") << at("team 1 Timeout", 1) << at("team 1 Timeout", 1) << int(mrYes);
-    QTest::newRow("seats armed") << at("jump 1 3") << at("jump 1 3", -1) << int(mrYes);
-    QTest::newRow("jump to rule") << at("jump 1 3", 1) << at("jump 1 3", -1) << int(mrYes);
-    QTest::newRow("challenge to rule") << at("rule Accepted") << at("team 1 Challenge") << int(mrYes);
-    QTest::newRow("declined, between questions") << at("team 3 Foul") << at("team 3 Foul") << int(mrNo);
-    QTest::newRow("declined, bonus to rule") << at("rule Incorrect 1") << at("rule Incorrect 1") << int(mrNo);
-    QTest::newRow("bonus after the challenge") << at("rule Accepted", 1) << at("rule Accepted", 1) << int(mrYes);
+    QTest::newRow("between questions") << at("team 3 Foul") << at("team 3 Foul") << int(mrYes) << false;
+    QTest::newRow("bonus to rule") << at("rule Incorrect 1") << at("rule Incorrect 1") << int(mrYes) << false;
+    QTest::newRow("time-out running") << at("team 1 Timeout", 1) << at("team 1 Timeout", 1) << int(mrYes) << false;
+    QTest::newRow("seats armed") << at("jump 1 3") << at("jump 1 3", -1) << int(mrYes) << false;
+    QTest::newRow("jump to rule") << at("jump 1 3", 1) << at("jump 1 3", -1) << int(mrYes) << false;
+    QTest::newRow("challenge to rule") << at("rule Accepted") << at("team 1 Challenge") << int(mrYes) << false;
+    QTest::newRow("declined, between questions") << at("team 3 Foul") << at("team 3 Foul") << int(mrNo) << false;
+    QTest::newRow("declined, bonus to rule") << at("rule Incorrect 1") << at("rule Incorrect 1") << int(mrNo) << false;
+    QTest::newRow("killed, between questions") << at("team 3 Foul") << at("team 3 Foul") << int(mrYes) << true;
+    QTest::newRow("killed, bonus to rule") << at("rule Incorrect 1") << at("rule Incorrect 1") << int(mrYes) << true;
+    QTest::newRow("bonus after the challenge")
+        << at("rule Accepted", 1) << at("rule Accepted", 1) << int(mrYes) << false;
 }
 
-void tst_VarnekWholeMatch::CloseMidMatch(TVarnekWindowRig& rig)
+// Killed, the program leaves its files as its last save of them: the resume file after every
+// event, the settings file when the match began.
+void tst_VarnekWholeMatch::CloseMidMatch(TVarnekWindowRig& rig, bool killed)
 {
     const QStringList played = TMatchRig::Dump(*gSS);
-    rig.Form().close();
-    QVERIFY(!rig.Form().isVisible());
+    if (!killed) {
+        rig.Form().close();
+        QVERIFY(!rig.Form().isVisible());
+    }
     rig.Close();
     TScoresheet resumed(rig.Folder().Path());
     resumed.LoadFromFile(ResumeFile(rig));
@@ -374,6 +382,7 @@ void tst_VarnekWholeMatch::resumedMatchEndsAsTheControl()
     QFETCH(int, closeAt);
     QFETCH(int, resumeFrom);
     QFETCH(int, answer);
+    QFETCH(bool, killed);
     const TRun& control = Control();
     QVERIFY(!QTest::currentTestFailed());
     TVarnekWindowRig rig;
@@ -382,7 +391,7 @@ void tst_VarnekWholeMatch::resumedMatchEndsAsTheControl()
     const QStringList played = TMatchRig::Dump(*gSS);
     const QStringList board = rig.Board();
     QStringList armings = Armings(rig.Written());
-    CloseMidMatch(rig);
+    CloseMidMatch(rig, killed);
     Resume(rig, answer);
     QCOMPARE(TMatchRig::Dump(*gSS), played);
     if (resumeFrom == closeAt)
