@@ -55,78 +55,36 @@ QByteArray ScheduleXml()
 // The quizmaster's steps: "space" and "arm" arm the seats, "jump T S" is the box's report of
 // team T's seat S, "rule Caption [group]" a click on the ruling panel, "team T Item" an item of the
 // team menu over team T's score panel.
+// clang-format off
 const QStringList kScript = {
-    "space",
-    "jump 1 1",
-    "rule Correct", // Q1
-    "arm",
-    "jump 2 2",
-    "rule Correct", // Q2
-    "space",
-    "jump 3 1",
-    "rule Correct", // Q3
-    "space",
-    "jump 2 2",
-    "rule Correct", // Q4
-    "arm",
-    "jump 1 2",
-    "rule Incorrect",
-    "rule Incorrect 1",
-    "rule Correct 2", // Q5 and its bonus
-    "space",
-    "jump 2 2",
-    "rule Correct",   // Q6
-    "team 1 Timeout", //
-    "space",
-    "jump 3 3",
-    "rule Correct", // Q7
-    "space",
-    "jump 2 2",
-    "rule Correct", // Q8: a quiz-out
-    "team 3 Foul",  //
-    "arm",
-    "jump 1 3",
-    "rule Correct", // Q9
-    "space",
-    "jump 3 2",
-    "rule Correct", // Q10
-    "team 1 Challenge",
-    "rule Accepted", // Q10 ruled wrong
-    "rule Correct",  // its bonus
-    "space",
-    "jump 1 4",
-    "rule Correct", // Q11
-    "space",
-    "jump 2 1",
-    "rule Correct", // Q12
-    "arm",
-    "jump 3 4",
-    "rule Correct", // Q13
-    "space",
-    "jump 1 1",
-    "rule Correct", // Q14
-    "space",
-    "jump 2 3",
-    "rule Correct", // Q15
-    "space",
-    "jump 1 2",
-    "rule Correct", // Q16
-    "arm",
-    "jump 3 3",
-    "rule Correct", // Q17
-    "space",
-    "jump 1 3",
-    "rule Correct", // Q18
-    "space",
-    "jump 2 4",
-    "rule Correct", // Q19
-    "space",
-    "jump 3 1",
-    "rule Correct", // Q20
+    "space", "jump 1 1", "rule Correct",                                    // Q1
+    "arm",   "jump 2 2", "rule Correct",                                    // Q2
+    "space", "jump 3 1", "rule Correct",                                    // Q3
+    "space", "jump 2 2", "rule Correct",                                    // Q4
+    "arm",   "jump 1 2", "rule Incorrect", "rule Incorrect 1", "rule Correct 2", // Q5, its bonus
+    "space", "jump 2 2", "rule Correct",                                    // Q6
+    "team 1 Timeout",
+    "space", "jump 3 3", "rule Correct",                                    // Q7
+    "space", "jump 2 2", "rule Correct",                                    // Q8: a quiz-out
+    "team 3 Foul",
+    "arm",   "jump 1 3", "rule Correct",                                    // Q9
+    "space", "jump 3 2", "rule Correct",                                    // Q10
+    "team 1 Challenge", "rule Accepted", "rule Correct",                    // Q10 an error, its bonus
+    "space", "jump 1 4", "rule Correct",                                    // Q11
+    "space", "jump 2 1", "rule Correct",                                    // Q12
+    "arm",   "jump 3 4", "rule Correct",                                    // Q13
+    "space", "jump 1 1", "rule Correct",                                    // Q14
+    "space", "jump 2 3", "rule Correct",                                    // Q15
+    "space", "jump 1 2", "rule Correct",                                    // Q16
+    "arm",   "jump 3 3", "rule Correct",                                    // Q17
+    "space", "jump 1 3", "rule Correct",                                    // Q18
+    "space", "jump 2 4", "rule Correct",                                    // Q19
+    "space", "jump 3 1", "rule Correct",                                    // Q20
 };
+// clang-format on
 
-// What a finished run leaves: the scoresheet, one line per event, every report written to the box
-// and the two results files of the schedule.
+// What a finished run leaves: the scoresheet, one line per event, every report written to the box,
+// the two results files of the schedule and what the scoreboard shows.
 struct TRun
 {
     QStringList dump;
@@ -308,14 +266,15 @@ void tst_VarnekWholeMatch::controlRun()
     QCOMPARE(teams, (QList<QList<qint32>>{{1, 150, 2}, {2, 170, 1}, {3, 110, 3}}));
     QCOMPARE(results[0].fQuizzers.size(), size_t(12));
 
-    // Jumps to collect 1, plus $10 open-on-jump pads, $20 first jump locked, $80 pull-ups; volume 0,
-    // for the interface said nothing of a buzzer. Team 2's seat 2 is masked off after its quiz-out.
-    QCOMPARE(run.review, run.board + run.dump);
+    // The board at the end shows the places; reviewed from the tournament page it shows the same.
     QCOMPARE(run.board.mid(3), (QStringList{"Complete **", "Match Over (disabled)"}));
     QCOMPARE(run.board[1].section(QStringLiteral(" | "), 1, 3), QStringLiteral("170 | Errors 0  Fouls 0  TOs 2 | 1st"));
     QCOMPARE(run.board[0].section(QStringLiteral(" | "), 3, 3), QStringLiteral("2nd"));
     QCOMPARE(run.board[2].section(QStringLiteral(" | "), 3, 3), QStringLiteral("3rd"));
+    QCOMPARE(run.review, run.board + run.dump);
 
+    // Jumps to collect 1, plus $10 open-on-jump pads, $20 first jump locked, $80 pull-ups; volume 0,
+    // for the interface said nothing of a buzzer. Team 2's seat 2 is masked off after its quiz-out.
     const QString full = QStringLiteral("0f0f0f00 adjust b100 | 0f0f0f00 arm b100 | unarm");
     const QString quizzedOut = QStringLiteral("0f0d0f00 adjust b100 | 0f0d0f00 arm b100 | unarm");
     QCOMPARE(Armings(run.writes), QStringList(8, full) + QStringList(12, quizzedOut));
