@@ -25,7 +25,7 @@ namespace {
 
 const QString kSchedule = QStringLiteral("Harvest");
 
-// Three teams of four in one room and one round.
+// Three teams of four in one room and two rounds.
 QByteArray ScheduleXml()
 {
     QByteArray xml = "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n<members>\n"
@@ -48,6 +48,8 @@ QByteArray ScheduleXml()
                "</lastname>\n      <gender>F</gender>\n      <rookieYear>2024</rookieYear>\n    </quizzer>\n";
     xml += "  </quizzers>\n  <schedule>\n    <round id=\"1\" date=\"05/02/2026\" time=\"09:00 AM\">\n"
            "      <match id=\"101\" room=\"1\" team1=\"1\" team2=\"2\" team3=\"3\"/>\n    </round>\n"
+           "    <round id=\"2\" date=\"05/02/2026\" time=\"09:30 AM\">\n"
+           "      <match id=\"201\" room=\"1\" team1=\"3\" team2=\"1\" team3=\"2\"/>\n    </round>\n"
            "  </schedule>\n</members>\n";
     return xml;
 }
@@ -92,7 +94,7 @@ struct TRun
     QByteArray results;
     QByteArray resultsXml;
     QStringList board;
-    QStringList review; // the board and the sheet when the finished match is reviewed from the page
+    QStringList review; // after the end: the next match on ARM, then the finished one reviewed
 };
 
 // The seat commands of a run, one line per arming: the mask and the options byte with the volume
@@ -142,6 +144,7 @@ private:
     void CloseMidMatch(TVarnekWindowRig& rig, bool killed);
     void Resume(TVarnekWindowRig& rig, int answer);
     TRun Finish(TVarnekWindowRig& rig);
+    QStringList Review(TVarnekWindowRig& rig);
     const TRun& Control();
 
     QTemporaryDir fRuntime;
@@ -225,6 +228,20 @@ TRun tst_VarnekWholeMatch::Finish(TVarnekWindowRig& rig)
             {}};
 }
 
+// After the pause at the end ARM offers the room's next match and a click plays it; the finished
+// match is then reviewed from the tournament page.
+QStringList tst_VarnekWholeMatch::Review(TVarnekWindowRig& rig)
+{
+    rig.Form().Engine()->OnMatchOverTimer();
+    QStringList lines{rig.Board().value(4)};
+    rig.ClickArm();
+    lines << QStringLiteral("round %1:").arg(rig.Form().Engine()->GetTournamentRound());
+    for (qint32 t = 1; t <= gSS->GetTotalTeams(); ++t)
+        lines.last() += QLatin1Char(' ') + gSS->GetTeam(t).GetName();
+    rig.PlayScheduled(1, 1);
+    return lines + rig.Board() + TMatchRig::Dump(*gSS);
+}
+
 const TRun& tst_VarnekWholeMatch::Control()
 {
     if (fControl.dump.isEmpty()) {
@@ -234,10 +251,7 @@ const TRun& tst_VarnekWholeMatch::Control()
         if (QTest::currentTestFailed())
             return fControl;
         fControl = Finish(rig);
-        if (rig.Form().ui_tournamentPlayMatchBTN->text() == QLatin1String("REVIEW selected match")) {
-            rig.PlayScheduled(1, 1);
-            fControl.review = rig.Board() + TMatchRig::Dump(*gSS);
-        }
+        fControl.review = Review(rig);
     }
     return fControl;
 }
@@ -266,12 +280,14 @@ void tst_VarnekWholeMatch::controlRun()
     QCOMPARE(teams, (QList<QList<qint32>>{{1, 150, 2}, {2, 170, 1}, {3, 110, 3}}));
     QCOMPARE(results[0].fQuizzers.size(), size_t(12));
 
-    // The board at the end shows the places; reviewed from the tournament page it shows the same.
-    QCOMPARE(run.board.mid(3), (QStringList{"Complete **", "Match Over (disabled)"}));
+    // The board at the end shows the places, and the review shows them again.
+    QCOMPARE(run.board.mid(3), (QStringList{"Complete **", "Next Match (disabled)"}));
     QCOMPARE(run.board[1].section(QStringLiteral(" | "), 1, 3), QStringLiteral("170 | Errors 0  Fouls 0  TOs 2 | 1st"));
     QCOMPARE(run.board[0].section(QStringLiteral(" | "), 3, 3), QStringLiteral("2nd"));
     QCOMPARE(run.board[2].section(QStringLiteral(" | "), 3, 3), QStringLiteral("3rd"));
-    QCOMPARE(run.review, run.board + run.dump);
+    QStringList reviewed = run.board;
+    reviewed[4] = QStringLiteral("Next Match");
+    QCOMPARE(run.review, QStringList({"Next Match", "round 2: Owls Elks Foxes"}) + reviewed + run.dump);
 
     // Jumps to collect 1, plus $10 open-on-jump pads, $20 first jump locked, $80 pull-ups; volume 0,
     // for the interface said nothing of a buzzer. Team 2's seat 2 is masked off after its quiz-out.
