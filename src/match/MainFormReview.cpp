@@ -221,7 +221,9 @@ bool TMainForm::AskToResume() const
 }
 
 // A tournament match left in progress is set up again from the schedule and its resume file;
-// otherwise the room's next match that is not complete comes up.
+// otherwise the room's next match that is not complete comes up. The room's store holds the match
+// only once the window was closed or another match was played: after a crash or a kill its resume
+// file is all there is, and is offered too, unless the store has the match complete.
 void TMainForm::OfferTournamentResume()
 {
     if (!gSchedule)
@@ -229,7 +231,7 @@ void TMainForm::OfferTournamentResume()
     const qint32 round = fEngine->GetTournamentRound();
     const qint32 room = fEngine->GetTournamentRoom();
     const bool interrupted = fEngine->GetMatchStatus() == msInProgress && gSS->ResumeFileExists() && gSSs &&
-                             gSSs->GetMatchStatus(round, room) == msInProgress;
+                             gSSs->GetMatchStatus(round, room) != msComplete;
     if (interrupted && AskToResume() && gSchedule->SetUpInterruptedMatch(round, room) && LoadResumeFile()) {
         fEngine->ResumeMatch();
         return;

@@ -57,28 +57,31 @@ bool TMatchRig::Jump(qint32 team, qint32 seat)
     return Jump(bits);
 }
 
-TGlowButton* TMatchRig::Button(const QString& caption, qint32 group) const
+TGlowButton* TMatchRig::RulingButton(TMatchControl& engine, const QString& caption, qint32 group)
 {
-    const TRulingGroup rulingGroup = const_cast<TMatchRig*>(this)->Engine().GetRulingControl().GetRulingGroup(group);
-    for (TGlowButton* button : rulingGroup.button)
+    for (TGlowButton* button : engine.GetRulingControl().GetRulingGroup(group).button)
         if (button && !button->isHidden() && button->text() == caption)
             return button;
     return nullptr;
 }
 
-QStringList TMatchRig::Buttons(qint32 group) const
+QStringList TMatchRig::RulingButtons(TMatchControl& engine, qint32 group)
 {
     QStringList captions;
-    const TRulingGroup rulingGroup = const_cast<TMatchRig*>(this)->Engine().GetRulingControl().GetRulingGroup(group);
-    for (TGlowButton* button : rulingGroup.button)
+    for (TGlowButton* button : engine.GetRulingControl().GetRulingGroup(group).button)
         if (button && !button->isHidden())
             captions << button->text();
     return captions;
 }
 
+QStringList TMatchRig::Buttons(qint32 group) const
+{
+    return RulingButtons(const_cast<TMatchRig*>(this)->Engine(), group);
+}
+
 bool TMatchRig::Rule(const QString& caption, qint32 group)
 {
-    TGlowButton* button = Button(caption, group);
+    TGlowButton* button = RulingButton(Engine(), caption, group);
     if (!button || !button->isEnabled())
         return false;
     button->click();

@@ -30,10 +30,12 @@ public:
     QStringList ResumedDump() const; // the same after a save and load of the resume file
     void MakeCaptain(qint32 team, qint32 seat, TQuizzerRank rank = rankCaptain);
     int Box() const { return fBox; }
+    // The shown button of that caption in a ruling group of the engine's panel; none when hidden.
+    static TGlowButton* RulingButton(TMatchControl& engine, const QString& caption, qint32 group);
+    static QStringList RulingButtons(TMatchControl& engine, qint32 group);
 
     Q_INVOKABLE void HandleJump(TJumpseatInterface* sender);
 
 private:
-    TGlowButton* Button(const QString& caption, qint32 group) const;
     int fBox = -1;
 };

@@ -1,18 +1,31 @@
 #include "VarnekWindowRig.h"
 #include "FakeHid.h"
+#include "MatchRig.h"
 #include "match/MatchControl.h"
+#include "match/MatchSchedule.h"
+#include "match/RulingControl.h"
+#include "platform/GlowButton.h"
 #include "platform/PopupMessage.h"
+#include "platform/ShaderPanel.h"
 #include "quiz/Scoresheet.h"
 #include "seatbox/AllSeats.h"
 #include "seatbox/JumpseatInterface.h"
+#include "seatbox/SeatboxProtocol.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
 #include <QSlider>
+#include <QTabBar>
 #include <QTest>
+#include <QTreeWidget>
 
 TVarnekWindowRig::TVarnekWindowRig()
 {
@@ -117,4 +130,143 @@ void TVarnekWindowRig::SeatSingleMatch(qint32 teams)
 QString TVarnekWindowRig::MessageText() const
 {
     return fForm->ui_SmartMessageBox->isVisible() ? fForm->ui_SmartMessageBox->text() : QString();
+}
+
+void TVarnekWindowRig::PlayScheduled(qint32 round, qint32 room)
+{
+    fForm->ui_tournamentRoomTabSet->setCurrentIndex(room - 1);
+    fForm->ui_tournamentMatchesListBox->setCurrentRow(round - 1);
+    gSchedule->EnableMatchButtons();
+    QTest::mouseClick(fForm->ui_tournamentPlayMatchBTN, Qt::LeftButton);
+}
+
+// The drag data is written out here as the window makes it: object name, a line break, the tag.
+bool TVarnekWindowRig::Drop(QWidget* target, const QWidget* source)
+{
+    auto* list = qobject_cast<QTreeWidget*>(target);
+    QWidget* receiver = list ? list->viewport() : target;
+    QMimeData data;
+    data.setData(TMainForm::SEATING_DRAG_FORMAT,
+                 source->objectName().toUtf8() + '\n' + QByteArray::number(source->property("tag").toInt()));
+    const QPoint at = receiver->rect().center();
+    QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(receiver, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(QPointF(at), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(receiver, &drop);
+    return drop.isAccepted();
+}
+
+void TVarnekWindowRig::SeatFromBench(qint32 team, qint32 seats)
+{
+    const TScoreboardTeam& controls = fForm->Scoreboard().teams[size_t(team - 1)];
+    for (qint32 s = 1; s <= seats; ++s) {
+        controls.benchList->setCurrentItem(controls.benchList->topLevelItem(0));
+        QVERIFY(Drop(controls.seats[size_t(s - 1)], controls.benchList));
+    }
+}
+
+bool TVarnekWindowRig::Trigger(QMenu* menu, const QString& item)
+{
+    QAction* chosen = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->isVisible() && action->text() == item)
+            chosen = action;
+    const bool usable = menu->isVisible() && chosen && chosen->isEnabled();
+    menu->hide();
+    if (usable)
+        chosen->trigger();
+    return usable;
+}
+
+bool TVarnekWindowRig::ChooseCaptain(qint32 team, qint32 seat)
+{
+    QTest::mousePress(fForm->Scoreboard().teams[size_t(team - 1)].seats[size_t(seat - 1)], Qt::RightButton);
+    return Trigger(fForm->Scoreboard().quizzerPopup, QStringLiteral("Captain"));
+}
+
+bool TVarnekWindowRig::TeamMenu(qint32 team, const QString& item)
+{
+    QTest::mousePress(fForm->Scoreboard().teams[size_t(team - 1)].scorePanel, Qt::RightButton);
+    return Trigger(fForm->Scoreboard().teamPopup, item);
+}
+
+void TVarnekWindowRig::PressSpace()
+{
+    QTest::keyPress(fForm.get(), Qt::Key_Space);
+    QTest::keyRelease(fForm.get(), Qt::Key_Space);
+}
+
+void TVarnekWindowRig::ClickArm()
+{
+    QTest::mousePress(fForm->ui_ButtonArm, Qt::LeftButton);
+    QTest::mouseRelease(fForm->ui_ButtonArm, Qt::LeftButton);
+}
+
+// The strings are wired left to right, as the default pads are.
+void TVarnekWindowRig::Jump(qint32 team, qint32 seat)
+{
+    QByteArray report(5, '\0');
+    report[0] = char(CMD_JUMP);
+    report[team] = char(1u << (seat - 1));
+    Deliver(report);
+}
+
+bool TVarnekWindowRig::Rule(const QString& caption, qint32 group)
+{
+    TGlowButton* button = TMatchRig::RulingButton(*fForm->Engine(), caption, group);
+    if (!button || !button->isEnabled())
+        return false;
+    QTest::mouseClick(button, Qt::LeftButton);
+    return true;
+}
+
+namespace {
+QString Rows(const QTreeWidget* list)
+{
+    QStringList rows;
+    for (int r = 0; r < list->topLevelItemCount(); ++r) {
+        const QTreeWidgetItem* row = list->topLevelItem(r);
+        rows << row->text(sublistName) + QLatin1Char('/') + row->text(sublistScore) + QLatin1Char('/') +
+                    row->text(sublistErrors);
+    }
+    return rows.join(QLatin1Char(','));
+}
+
+QString Seats(qint32 team)
+{
+    QStringList seats;
+    for (qint32 s = 1; s <= MAX_SEATS_PER_TEAM; ++s)
+        seats << (!gSeats->GetQuizzerOccupied(team, s) ? QStringLiteral("-")
+                                                       : QStringLiteral("%1r%2%3")
+                                                             .arg(gSeats->GetQuizzerID(team, s))
+                                                             .arg(int(gSeats->GetQuizzerRank(team, s)))
+                                                             .arg(gSeats->GetQuizzerActive(team, s) ? "a" : ""));
+    return seats.join(QLatin1Char(' '));
+}
+} // namespace
+
+QStringList TVarnekWindowRig::Board() const
+{
+    const TScoreboardPage& board = fForm->Scoreboard();
+    QStringList lines;
+    for (qint32 t = 1; t <= gSS->GetTotalTeams(); ++t) {
+        const TScoreboardTeam& team = board.teams[size_t(t - 1)];
+        lines << QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6 | %7")
+                     .arg(team.name->text(), team.score->text(), team.eft->text(),
+                          team.placement->isVisible() ? team.placement->text() : QStringLiteral("-"), Seats(t),
+                          Rows(team.activeList), Rows(team.benchList));
+    }
+    lines << board.questionNumberLabel->text() + QLatin1Char(' ') + board.questionNumber->text();
+    lines << fForm->ui_ButtonArm->text() + (fForm->ui_ButtonArm->isEnabled() ? "" : " (disabled)");
+    TMatchControl& engine = *fForm->Engine();
+    if (engine.GetRulingControl().GetVisible())
+        for (qint32 g = 1; g <= MAX_PANELS; ++g) {
+            const TRulingGroup group = engine.GetRulingControl().GetRulingGroup(g);
+            if (group.caption && group.shader && !group.shader->isHidden())
+                lines << group.caption->text() + QStringLiteral(": ") +
+                             TMatchRig::RulingButtons(engine, g).join(QLatin1Char(','));
+        }
+    return lines;
 }

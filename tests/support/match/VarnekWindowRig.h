@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class QMenu;
 class TJumpseatInterface;
 
 // The match program's main window as the program creates it, over the fake seat-box bus, in a
@@ -52,6 +53,21 @@ public:
     void ClearWritten();
     void SeatSingleMatch(qint32 teams = 2); // the single-match page's teams seated, captains chosen
 
+    // The quizmaster's hands on the tournament page and the scoreboard.
+    void PlayScheduled(qint32 round, qint32 room);       // the match's row selected, then Play
+    bool Drop(QWidget* target, const QWidget* source);   // the window's own drag data; true when taken
+    void SeatFromBench(qint32 team, qint32 seats);       // the bench's top rows dragged onto seats 1..n
+    bool ChooseCaptain(qint32 team, qint32 seat);        // "Captain" of the quizzer menu over the seat
+    bool TeamMenu(qint32 team, const QString& item);     // an item of the team menu over the score panel
+    void PressSpace();                                   // the space bar pressed and released
+    void ClickArm();                                     // the ARM button pressed and released
+    void Jump(qint32 team, qint32 seat);                 // a jump report from the box: one quizzer up
+    bool Rule(const QString& caption, qint32 group = 1); // a click on a button of the ruling panel
+    // What the scoreboard shows of each team in the match (name, score, errors/fouls/time-outs,
+    // place, the seats with their quizzers' ranks and activity, the two lists), the question box,
+    // the ARM button and the ruling panel's groups.
+    QStringList Board() const;
+
     TMainForm& Form() { return *fForm; }
     TJumpseatInterface& Driver();
     TScriptedDialogs& Dialogs() { return *fDialogs; }
@@ -63,6 +79,7 @@ public:
     QString MessageText() const; // the pop-up message's text, empty while it is hidden
 
 private:
+    bool Trigger(QMenu* menu, const QString& item); // the open menu's item, then the menu closed
     std::unique_ptr<TTempProgramFolder> fFolder;
     std::unique_ptr<TScriptedDialogs> fDialogs;
     std::unique_ptr<TFolderDriveProvider> fDrives;
