@@ -211,6 +211,9 @@ void TMatchControl::RecordMatchEnd()
     if (fTournamentMode && !fUndoOperation && gSSs) {
         gSSs->TransferCurrentScoresheetToStoredEvents(fTournamentRound, fTournamentRoom);
         gSSs->RecordScores(fWindowHooks->TournamentScheduleName());
+        // The resume file goes below; the finished match must be on disk before it does, not only
+        // after the delayed save, or a program killed in between plays the match again.
+        gSSs->SaveToFile();
         fWindowHooks->ShowRoundsForRoom();
         fWindowHooks->StartDelayedResultsSave();
     }

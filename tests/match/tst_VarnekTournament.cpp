@@ -55,6 +55,7 @@ private slots:
     void cleanup();
     void playButtonPlaysTheSelectedMatch();
     void finishedMatchWritesTheResultsFiles();
+    void matchKilledRightAfterItsEndIsKept();
     void matchNamingNoTeamIsRefused_data();
     void matchNamingNoTeamIsRefused();
     void nothingPlaysWithoutASelectedRow();
@@ -73,7 +74,8 @@ private:
     void OpenWindow();
     void Select(qint32 round, qint32 room);
     void PlayAt(qint32 round, qint32 room);
-    void Finish();                         // ends the match on the scoreboard and saves the store
+    void EndMatch();                       // ends the match on the scoreboard
+    void Finish();                         // ends the match and lets the delayed save run
     void Start(qint32 round, qint32 room); // a match with one event, kept in the store
     QPushButton* PlayButton() const { return Form().ui_tournamentPlayMatchBTN; }
 
@@ -131,7 +133,7 @@ void tst_VarnekTournament::PlayAt(qint32 round, qint32 room)
     PlayButton()->click();
 }
 
-void tst_VarnekTournament::Finish()
+void tst_VarnekTournament::EndMatch()
 {
     // Every place is decided, so that no overtime follows the last question.
     gRules->setCurrentQuestionNumber(gRules->generalMatchDurationInQuestions() + 1);
@@ -140,6 +142,11 @@ void tst_VarnekTournament::Finish()
     gSS->SetNextQNumInfo(quint8(gRules->currentQuestionNumber()), 0, qnABCIsNormal);
     gMC->UpdateScoreBoard();
     QCOMPARE(gMC->GetMatchStatus(), msComplete);
+}
+
+void tst_VarnekTournament::Finish()
+{
+    EndMatch();
     QVERIFY(QMetaObject::invokeMethod(Form().findChild<QTimer*>(QStringLiteral("nv_TimerDelaySSsWrite")), "timeout"));
 }
 
@@ -214,6 +221,19 @@ void tst_VarnekTournament::finishedMatchWritesTheResultsFiles()
 
     // A second run of the program finds the stored match.
     fRig->Close();
+    Open(SampleSchedule());
+    QCOMPARE(gSSs->GetMatchStatus(1, 2), msComplete);
+}
+
+// The resume file goes at the match's end, so the room's store must hold the match by then: a
+// program killed before the delayed save came round would otherwise play the match again.
+void tst_VarnekTournament::matchKilledRightAfterItsEndIsKept()
+{
+    Open(SampleSchedule());
+    PlayAt(1, 2);
+    EndMatch();
+    QVERIFY(!gSS->ResumeFileExists());
+    fRig->Close(); // the window gone without its close, as by a kill
     Open(SampleSchedule());
     QCOMPARE(gSSs->GetMatchStatus(1, 2), msComplete);
 }
