@@ -252,10 +252,10 @@ void TSchedule::Play(qint32 round, qint32 room, bool resuming)
     if (!resuming || !gSSs || !gMC->GetTournamentMode() || gMC->GetTournamentRound() != round ||
         gMC->GetTournamentRoom() != room)
         return;
-    // The stored scoresheet becomes the current one and the match goes on from its last event.
+    // The stored scoresheet becomes the current one and the match goes on from its last event:
+    // its next question, its seats and its armed state, as a match resumed at start-up does.
     gSSs->TransferStoredEventsToCurrentScoresheet(round, room);
-    gMC->ReseatQuizzersFromLastEvent();
-    gMC->UpdateScoreBoard();
+    gMC->ResumeMatch();
 }
 
 qint32 TSchedule::GetRoomOfSchedule() const
