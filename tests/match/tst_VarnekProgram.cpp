@@ -62,6 +62,15 @@ class TBoxScript
 public:
     TBoxScript(QString writeLog, QString feed) : fWriteLog(std::move(writeLog)), fFeed(std::move(feed)) {}
 
+    // The box's part from its reset to the match's last question.
+    void PlayTheRest()
+    {
+        Play(BOX_RESET);
+        for (int q = 0; q < QUESTIONS_FROM_THE_BOX && !QTest::currentTestFailed(); ++q)
+            Play(BOX_QUESTION);
+    }
+
+private:
     void Play(const QList<TBoxStep>& steps)
     {
         for (const TBoxStep& step : steps) {
@@ -72,7 +81,6 @@ public:
         }
     }
 
-private:
     void Await(const QString& command)
     {
         // No side effect here: the wait evaluates it once more after it holds.
@@ -187,9 +195,10 @@ QString WindowIni()
 // The room's program folder, by relative path, less the settings file (named after the program).
 using TFolderFiles = std::map<QString, QByteArray>;
 
-// The bytes the program's own writer gives for a record, written out here: seat masks of teams
-// 1 and 2 with seats 1 to 3 taken (bytes 2-5), and the hardware options of arm and adjust: one
-// jump to collect, open-on-jump pads, the first jump locked, pull-ups ($01|$10|$20|$80), volume 0.
+// The seat commands as the box protocol lays them out, report id first: the masks of teams 1 and
+// 2 with seats 1 to 3 taken (bytes 2-5), and the hardware options of adjust and arm (byte 2: one
+// jump to collect, open-on-jump pads, the first jump locked, pull-ups: $01|$10|$20|$80) with the
+// buzzer's volume 0 (byte 3), since the box never said it can beep.
 const QString MASK = QStringLiteral("00 03 07 07 00 00");
 const QString ADJUST = QStringLiteral("00 09 B1 00");
 const QString ARM = QStringLiteral("00 04 B1 00");
@@ -232,8 +241,8 @@ private slots:
 private:
     bool Prepare(TStandInProgram& varnek) const;
     void StoredMatchInProgress();
-    void PlayInTheWindow(std::map<QString, QByteArray>& results);
-    void PlayAsProgram(std::map<QString, QByteArray>& results);
+    void PlayInTheWindow(TFolderFiles& results);
+    void PlayAsProgram(TFolderFiles& results);
     static void CheckResults(const QByteArray& xml);
 
     QTemporaryDir fRuntime;
@@ -352,7 +361,7 @@ void tst_VarnekProgram::CheckResults(const QByteArray& xml)
     QCOMPARE(results[0].fTeams[1], (TMatchTeamStats{2, 0, 0, 2}));
 }
 
-void tst_VarnekProgram::PlayAsProgram(std::map<QString, QByteArray>& results)
+void tst_VarnekProgram::PlayAsProgram(TFolderFiles& results)
 {
     TStandInProgram varnek(QStringLiteral("Varnek"));
     QVERIFY2(Prepare(varnek), "build the Varnek program and the fakehid library first");
@@ -360,10 +369,7 @@ void tst_VarnekProgram::PlayAsProgram(std::map<QString, QByteArray>& results)
     const QString writes = varnek.File(QStringLiteral("writes.txt"));
     const QString feed = varnek.File(QStringLiteral("feed.txt"));
     QVERIFY(varnek.Start(Scenario(writes, feed)));
-    TBoxScript box(writes, feed);
-    box.Play(BOX_RESET);
-    for (int q = 0; q < QUESTIONS_FROM_THE_BOX && !QTest::currentTestFailed(); ++q)
-        box.Play(BOX_QUESTION);
+    TBoxScript(writes, feed).PlayTheRest();
     if (QTest::currentTestFailed())
         return;
     // The results file at the match's end, the store three seconds later.
@@ -388,7 +394,7 @@ void tst_VarnekProgram::PlayAsProgram(std::map<QString, QByteArray>& results)
     }
 }
 
-void tst_VarnekProgram::PlayInTheWindow(std::map<QString, QByteArray>& results)
+void tst_VarnekProgram::PlayInTheWindow(TFolderFiles& results)
 {
     TVarnekWindowRig rig;
     for (const auto& [name, bytes] : fRoom)
@@ -408,10 +414,7 @@ void tst_VarnekProgram::PlayInTheWindow(std::map<QString, QByteArray>& results)
     QCOMPARE(gMC->GetSittingQuizzers(), 6);
     QCOMPARE(rig.Form().ui_ButtonArm->text(), QStringLiteral("Press to ARM"));
     QVERIFY(rig.Form().ui_ButtonArm->isEnabled());
-    TBoxScript box(writes, feed);
-    box.Play(BOX_RESET);
-    for (int q = 0; q < QUESTIONS_FROM_THE_BOX && !QTest::currentTestFailed(); ++q)
-        box.Play(BOX_QUESTION);
+    TBoxScript(writes, feed).PlayTheRest();
     if (QTest::currentTestFailed())
         return;
     QTRY_COMPARE_WITH_TIMEOUT(gMC->GetMatchStatus(), msComplete, 30000);
@@ -430,12 +433,12 @@ void tst_VarnekProgram::consoleAloneEndsTheRoomsMatch()
     StoredMatchInProgress();
     if (QTest::currentTestFailed())
         return;
-    std::map<QString, QByteArray> asProgram;
+    TFolderFiles asProgram;
     PlayAsProgram(asProgram);
     if (QTest::currentTestFailed())
         return;
     CheckResults(asProgram[ResultsFile()]);
-    std::map<QString, QByteArray> inWindow;
+    TFolderFiles inWindow;
     PlayInTheWindow(inWindow);
     if (QTest::currentTestFailed())
         return;
