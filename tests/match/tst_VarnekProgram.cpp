@@ -422,6 +422,7 @@ void tst_VarnekProgram::PlayInTheWindow(TFolderFiles& results)
     QTRY_VERIFY_WITH_TIMEOUT(!delayedSave->isActive(), 30000);
     QCOMPARE(SeatCommands(TStandInProgram::Lines(writes)), ExpectedSeatCommands());
     QCOMPARE(rig.Dialogs().Requests().size(), 0); // nothing asked that nobody could answer
+    QVERIFY(!QFile::exists(rig.Folder().File(QStringLiteral("Varnek.resume"))));
     for (const QString& name : {StoreFile(), ResultsFile()})
         results[name] = rig.Folder().ReadFile(name);
 }
