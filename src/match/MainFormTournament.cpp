@@ -2,14 +2,15 @@
 // results, and the exchange with a removable drive: the schedule it carries is offered, the room's
 // results and crash bundles are left on it, and it is ejected.
 #include "common/DriveFileCopy.h"
+#include "common/PelloraError.h"
 #include "match/MainForm.h"
 #include "match/MatchControl.h"
 #include "match/MatchSchedule.h"
 #include "platform/Dialogs.h"
+#include "platform/MatchListDelegate.h"
 #include "platform/PopupMessage.h"
 #include "quiz/Scoresheets.h"
 #include "seatbox/Sound.h"
-#include "platform/MatchListDelegate.h"
 #include "tournament/UsbClass.h"
 #include <QComboBox>
 #include <QDir>
@@ -71,8 +72,14 @@ void TMainForm::CreateSchedule()
     fSchedule = std::make_unique<TSchedule>(fAppDir, c, ui_tournamentExportResultsBTN,
                                             ui_tournamentShowNextMatchReminder, ui_tournamentPlayMatchBTN);
     gSchedule = fSchedule.get();
-    if (!schedule.isEmpty())
-        fSchedule->Load(schedule);
+    // A schedule file that cannot be read is refused here as it is from the list; an error out of
+    // the window's creation would end the program before it ever showed.
+    try {
+        if (!schedule.isEmpty())
+            fSchedule->Load(schedule);
+    } catch (const EPelloraError& e) {
+        TDialogs::MessageDlg(QString::fromUtf8(e.what()), mtWarning, mbOK);
+    }
     connect(nv_TimerFlashDrive, &QTimer::timeout, this, &TMainForm::nv_TimerFlashDriveTimer);
 }
 

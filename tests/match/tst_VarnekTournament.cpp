@@ -59,6 +59,7 @@ private slots:
     void matchNamingNoTeamIsRefused_data();
     void matchNamingNoTeamIsRefused();
     void nothingPlaysWithoutASelectedRow();
+    void unreadableScheduleAtStartUp();
     void nextNoncompletedMatchOfTheRoom();
     void interruptedMatchResumesAtStartUp();
     void reminderAtFixedTimes_data();
@@ -271,6 +272,22 @@ void tst_VarnekTournament::nothingPlaysWithoutASelectedRow()
 
 // Room 1 has two complete matches, room 2 two started ones: room 1 wins the tie and plays its
 // first round not complete; round 3 of room 1 holds no match and is passed over.
+// A schedule that the settings name but whose file cannot be read is refused with the reader's
+// message at start-up; the program starts without it.
+void tst_VarnekTournament::unreadableScheduleAtStartUp()
+{
+    Folder().WriteFile(QStringLiteral("Schedules/Spring.schedule.xml"),
+                       "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<members><divisions total=\"1\" "
+                       "rooms=\"1\"><division id=\"1\"><teamsInMatch>two</teamsInMatch></division></divisions>"
+                       "</members>\r\n");
+    const QString ini = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + ".ini";
+    Folder().WriteFile(ini, "[MatchStatus]\r\nTournamentName=Spring\r\n");
+    OpenWindow();
+    QVERIFY(Form().Initialized());
+    QCOMPARE(Dialogs().Texts(), QStringList{QStringLiteral("'two' is not a valid integer value")});
+    QVERIFY(gSchedule->GetScheduleName().isEmpty());
+}
+
 void tst_VarnekTournament::nextNoncompletedMatchOfTheRoom()
 {
     QByteArray xml = SampleSchedule();

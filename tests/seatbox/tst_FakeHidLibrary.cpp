@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdio>
+#include <thread>
 
 namespace {
 QString FakeLibraryFolder()
@@ -47,6 +48,7 @@ class tst_FakeHidLibrary : public QObject
 private slots:
     void scenarioParsing();
     void badScenarioLine();
+    void feedQueuesLinesAsTheyArrive();
     void programAgainstFakeBox();
 };
 
@@ -104,6 +106,41 @@ void tst_FakeHidLibrary::badScenarioLine()
     QVERIFY(!bus.LoadScenario("device|A|0\nversion|B|0100\n", &error));
     QCOMPARE(QString::fromStdString(error), QStringLiteral("line 2: unknown device"));
     QVERIFY(!bus.LoadScenario("device|A|0\ninput|A|zz\n", &error));
+}
+
+// A live box: what is appended to the feed reaches the reader while the program runs, line by
+// complete line, also while a read is already waiting; lines naming no box or no bytes are skipped.
+void tst_FakeHidLibrary::feedQueuesLinesAsTheyArrive()
+{
+    QTemporaryDir dir;
+    const QString feed = dir.filePath(QStringLiteral("feed.txt"));
+    TFakeHidBus bus;
+    QVERIFY(bus.LoadScenario("device|C1|1\nfeed|" + feed.toStdString() + "\n"));
+    hid_device* handle = bus.Open(0x04D8, 1, L"C1");
+    QVERIFY(handle);
+    unsigned char in[8] = {};
+    QCOMPARE(bus.ReadTimeout(handle, in, 8, 0), 0); // no feed file yet
+    QFile out(feed);
+    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    out.write("C1|98\r\nC1|9");
+    QCOMPARE(bus.ReadTimeout(handle, in, 8, 0), 8);
+    QCOMPARE(QByteArray(reinterpret_cast<char*>(in), 8), QByteArray::fromHex("9800000000000000"));
+    QCOMPARE(bus.ReadTimeout(handle, in, 8, 0), 0); // the line is not finished
+    out.write("9\nX1|81\nC1|zz\nC1|\n# a note\nC1|81 01 02\n");
+    QCOMPARE(bus.ReadTimeout(handle, in, 8, 0), 8);
+    QCOMPARE(in[0], 0x99);
+    QCOMPARE(bus.ReadTimeout(handle, in, 8, 0), 8);
+    QCOMPARE(QByteArray(reinterpret_cast<char*>(in), 4), QByteArray::fromHex("81010200"));
+    QCOMPARE(bus.ReadTimeout(handle, in, 8, 0), 0);
+
+    // A read that already waits takes a line written after it began, long before its time is up.
+    int result = -1;
+    std::thread reader([&] { result = bus.ReadTimeout(handle, in, 8, 20000); });
+    out.write("C1|87\n");
+    reader.join();
+    QCOMPARE(result, 8);
+    QCOMPARE(in[0], 0x87);
+    bus.Close(handle);
 }
 
 void tst_FakeHidLibrary::programAgainstFakeBox()

@@ -1,4 +1,5 @@
 #include "FakeHidBus.h"
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,10 @@ struct hid_device_
 namespace {
 constexpr unsigned char GETVERSION = 10, GETPROPERTY = 13, SETPROPERTY = 14;
 constexpr unsigned char VERSION = 0x84, PROP_ACK = 0x85;
+// The feed is looked at on every read and again at this interval while a read waits; one look
+// takes at most this much of the file, so a huge append cannot stall the reader.
+constexpr auto FEED_POLL = std::chrono::milliseconds(20);
+constexpr size_t FEED_CHUNK = 64 * 1024;
 
 size_t ReportLength(unsigned short productId)
 {
@@ -71,6 +76,9 @@ void TFakeHidBus::Reset()
     std::lock_guard lock(fMutex);
     fDevices.clear();
     fWriteLog.clear();
+    fFeed.clear();
+    fFeedRead = 0;
+    fFeedPartial.clear();
 }
 
 int TFakeHidBus::AddDevice(const TDeviceSpec& spec)
@@ -307,6 +315,13 @@ bool TFakeHidBus::LoadScenario(const std::string& text, std::string* error)
             fWriteLog = f[1];
             continue;
         }
+        if (kind == "feed" && f.size() == 2) {
+            std::lock_guard lock(fMutex);
+            fFeed = f[1];
+            fFeedRead = 0;
+            fFeedPartial.clear();
+            continue;
+        }
         if (kind == "device" && f.size() >= 3) {
             TDeviceSpec spec;
             spec.serial = Widen(f[1]);
@@ -345,6 +360,11 @@ bool TFakeHidBus::LoadScenario(const std::string& text, std::string* error)
 int TFakeHidBus::FindBySerial(const std::wstring& serial) const
 {
     std::lock_guard lock(fMutex);
+    return FindBySerialLocked(serial);
+}
+
+int TFakeHidBus::FindBySerialLocked(const std::wstring& serial) const
+{
     for (size_t i = 0; i < fDevices.size(); ++i)
         if (fDevices[i].spec.serial == serial)
             return static_cast<int>(i);
@@ -437,17 +457,76 @@ int TFakeHidBus::Write(hid_device* handle, const unsigned char* data, size_t len
     return static_cast<int>(length);
 }
 
-int TFakeHidBus::ReadTimeout(hid_device* handle, unsigned char* data, size_t length, int milliseconds)
+// Only complete lines count: the writer may be in the middle of one.
+void TFakeHidBus::PollFeedLocked()
 {
-    std::unique_lock lock(fMutex);
+    if (fFeed.empty())
+        return;
+    FILE* file = std::fopen(fFeed.c_str(), "rb");
+    if (!file)
+        return; // not written yet
+    std::string chunk(FEED_CHUNK, '\0');
+    size_t count = 0;
+    if (std::fseek(file, static_cast<long>(fFeedRead), SEEK_SET) == 0)
+        count = std::fread(chunk.data(), 1, chunk.size(), file);
+    std::fclose(file);
+    fFeedRead += static_cast<long long>(count);
+    fFeedPartial.append(chunk, 0, count);
+    size_t end = 0;
+    while ((end = fFeedPartial.find('\n')) != std::string::npos) {
+        std::string line = fFeedPartial.substr(0, end);
+        fFeedPartial.erase(0, end + 1);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
+            continue;
+        const std::vector<std::string> f = Split(line, '|');
+        const int device = f.size() == 2 ? FindBySerialLocked(Widen(f[0])) : -1;
+        TFakeReport bytes;
+        if (device < 0 || !ParseHexBytes(f[1], bytes) || bytes.empty()) {
+            std::fprintf(stderr, "fake hidapi: %s: cannot read \"%s\"\n", fFeed.c_str(), line.c_str());
+            continue;
+        }
+        Enqueue(fDevices[static_cast<size_t>(device)], std::move(bytes));
+    }
+}
+
+// True when a report waits or the handle has gone bad. Without a feed the wait is the plain one;
+// with a feed the reader looks at the file every FEED_POLL until its own time is up.
+bool TFakeHidBus::WaitForInput(std::unique_lock<std::mutex>& lock, hid_device* handle, int milliseconds)
+{
     auto ready = [&] {
         TDevice* d = DeviceOf(handle);
         return !d || !d->input.empty();
     };
-    if (milliseconds < 0)
-        fInputArrived.wait(lock, ready);
-    else
-        fInputArrived.wait_for(lock, std::chrono::milliseconds(milliseconds), ready);
+    if (fFeed.empty()) {
+        if (milliseconds < 0)
+            fInputArrived.wait(lock, ready);
+        else
+            fInputArrived.wait_for(lock, std::chrono::milliseconds(milliseconds), ready);
+        return ready();
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    for (;;) {
+        PollFeedLocked();
+        if (ready())
+            return true;
+        auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(FEED_POLL);
+        if (milliseconds >= 0) {
+            const auto left = deadline - std::chrono::steady_clock::now();
+            if (left <= std::chrono::steady_clock::duration::zero())
+                return false;
+            step = std::min(step, left);
+        }
+        if (fInputArrived.wait_for(lock, step, ready))
+            return true;
+    }
+}
+
+int TFakeHidBus::ReadTimeout(hid_device* handle, unsigned char* data, size_t length, int milliseconds)
+{
+    std::unique_lock lock(fMutex);
+    WaitForInput(lock, handle, milliseconds);
     TDevice* d = DeviceOf(handle);
     if (!d)
         return -1;

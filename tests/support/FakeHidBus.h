@@ -69,6 +69,10 @@ public:
     //   input|SERIAL|81 01 00 00     reply|SERIAL|0A|84 30 31 32 33
     //   openfails|SERIAL             writelog|FILE (every write as "SERIAL: hex bytes")
     //   reboot|SERIAL|60|BOOTSERIAL  (ScriptReboot; later lines may script BOOTSERIAL)
+    //   feed|FILE                    a live box: lines appended to FILE while the program runs,
+    //                                each "SERIAL|hex bytes", are queued as input reports as they
+    //                                arrive (FILE may not exist yet; a bad line is reported on
+    //                                stderr and skipped)
     // Blank lines and lines starting with '#' are skipped. Returns false on a bad line.
     bool LoadScenario(const std::string& text, std::string* error = nullptr);
 
@@ -103,9 +107,15 @@ private:
     std::vector<TFakeReport> RepliesTo(TDevice& device, const TFakeReport& written);
     void Enqueue(TDevice& device, TFakeReport report);
     int FindBySerial(const std::wstring& serial) const;
+    int FindBySerialLocked(const std::wstring& serial) const;
+    void PollFeedLocked(); // queues the feed's complete new lines
+    bool WaitForInput(std::unique_lock<std::mutex>& lock, hid_device* handle, int milliseconds);
 
     mutable std::mutex fMutex;
     std::condition_variable fInputArrived;
     std::vector<TDevice> fDevices;
     std::string fWriteLog;
+    std::string fFeed;
+    long long fFeedRead = 0;  // bytes of the feed taken so far
+    std::string fFeedPartial; // a line still being written
 };
