@@ -11,22 +11,14 @@
 #include "seatbox/JumpseatInterface.h"
 #include "seatbox/Sound.h"
 #include <QCheckBox>
-#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
 namespace {
-// The window's drag data, written out here: object name, a line break, the tag.
-QByteArray DragData(const QWidget* source)
-{
-    return source->objectName().toUtf8() + '\n' + QByteArray::number(source->property("tag").toInt());
-}
-
 QStringList Names(const QTreeWidget* list)
 {
     QStringList names;
@@ -61,7 +53,7 @@ private:
     TTempProgramFolder& Folder() const { return fRig->Folder(); }
     void Open(const QString& ruleSet);
     void Start(const std::vector<QStringList>& teams, int seated);
-    bool Drop(QWidget* target, const QWidget* source); // true when the target took the drag
+    bool Drop(QWidget* target, const QWidget* source) { return fRig->Drop(target, source); }
     const TScoreboardTeam& Team(int t) const { return Form().Scoreboard().teams[size_t(t - 1)]; }
     QTreeWidget* Bench(int t) { return Team(t).benchList; }
     QTreeWidget* Active(int t) { return Team(t).activeList; }
@@ -115,21 +107,6 @@ void tst_VarnekSeatingDrag::Start(const std::vector<QStringList>& teams, int sea
     }
     Form().Engine()->StartSingleMatch();
     QCOMPARE(gSS->GetTotalEvents(), 0);
-}
-
-bool tst_VarnekSeatingDrag::Drop(QWidget* target, const QWidget* source)
-{
-    QWidget* receiver = qobject_cast<QTreeWidget*>(target) ? static_cast<QTreeWidget*>(target)->viewport() : target;
-    QMimeData data;
-    data.setData(TMainForm::SEATING_DRAG_FORMAT, DragData(source));
-    const QPoint at = receiver->rect().center();
-    QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(receiver, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDropEvent drop(QPointF(at), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(receiver, &drop);
-    return drop.isAccepted();
 }
 
 qint32 tst_VarnekSeatingDrag::SeatedID(int team, int seat) const

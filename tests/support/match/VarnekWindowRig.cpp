@@ -9,10 +9,13 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QSlider>
 #include <QTest>
+#include <QTreeWidget>
 
 TVarnekWindowRig::TVarnekWindowRig()
 {
@@ -112,6 +115,23 @@ void TVarnekWindowRig::SeatSingleMatch(qint32 teams)
         engine.SetMousedOverSeat(1);
         fForm->ui_menuQuizzerCaptainClick();
     }
+}
+
+// The window's drag data, written out here: object name, a line break, the tag.
+bool TVarnekWindowRig::Drop(QWidget* target, const QWidget* source)
+{
+    QWidget* receiver = qobject_cast<QTreeWidget*>(target) ? static_cast<QTreeWidget*>(target)->viewport() : target;
+    QMimeData data;
+    data.setData(TMainForm::SEATING_DRAG_FORMAT,
+                 source->objectName().toUtf8() + '\n' + QByteArray::number(source->property("tag").toInt()));
+    const QPoint at = receiver->rect().center();
+    QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(receiver, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(QPointF(at), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(receiver, &drop);
+    return drop.isAccepted();
 }
 
 QString TVarnekWindowRig::MessageText() const

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
 class TJumpseatInterface;
 
 // The match program's main window as the program creates it, over the fake seat-box bus, in a
@@ -51,6 +52,9 @@ public:
     QList<QByteArray> Written() const;      // every report written to the box, report id first
     void ClearWritten();
     void SeatSingleMatch(qint32 teams = 2); // the single-match page's teams seated, captains chosen
+    // A drag of source's seating data dropped on target, as Qt's drag events bring it; true when
+    // the target took it (a list takes it on its viewport).
+    bool Drop(QWidget* target, const QWidget* source);
 
     TMainForm& Form() { return *fForm; }
     TJumpseatInterface& Driver();

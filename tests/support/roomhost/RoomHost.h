@@ -1,0 +1,51 @@
+#pragma once
+#include "VarnekWindowRig.h"
+#include <QObject>
+#include <QSocketNotifier>
+#include <QStringList>
+
+// One room's computer for the tournament-day test: the match program's whole window over its own
+// fake seat box, scripted dialogs, fake sound and its own folder drives, in a program folder of
+// its own, worked by the test through line commands on standard input. Each command is answered
+// by exactly one line on standard output; anything else the host has to say goes to stderr.
+//
+//   started as: varnek_room <room>        the room this computer plays
+//   at start:   ready <program folder>
+//   insert <folder>  the folder is plugged in as a removable drive; the offer of a new schedule is
+//                    answered Yes, the drive timer runs until the drive is synchronised.
+//                    -> ejected <unmount attempts> <ejected 0|1> <offers> <shutter sounds>
+//   remove <folder>  the drive is pulled out                      -> removed
+//   play <round> [<team> ...]
+//                    plays the room's match of that round: the quizzers are dragged from the
+//                    benches onto the seats, the first of each team made captain; every question is armed from the ARM
+//                    button; while teams are left in the list, the next one's quizzer jumps
+//                    (seats in turn) and is ruled "Correct", else the jump clock runs out.
+//                    -> played <team name> <score> ...   (scoreboard order; names have no blanks)
+//   quit             the window is closed as the quizmaster closes it   -> bye
+//   any failure      -> error <what went wrong>
+class TRoomHost : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TRoomHost(qint32 room);
+
+private:
+    void ReadCommands();
+    QString Run(const QString& command, const QStringList& args);
+    QString Insert(const QString& folder);
+    QString Play(qint32 round, QStringList teams);
+    bool StartMatch(qint32 round);
+    bool SeatTheBenches();
+    void ChooseCaptains();
+    bool PlayQuestion(QStringList& teams, QList<qint32>& nextSeat);
+    bool Arm();
+    bool JumpAndRuleCorrect(qint32 team, qint32 seat);
+    bool LetJumpClockRunOut();
+    static void Reply(const QString& line);
+
+    qint32 fRoom;
+    TVarnekWindowRig fRig;
+    QSocketNotifier fInput;
+    QByteArray fPending;
+    qint32 fOffers = 0;
+};
