@@ -36,10 +36,12 @@ const QString kSchedule = QStringLiteral("Spring");
 const QStringList kTeams{"Alpha", "Bravo", "Charlie", "Delta"};
 constexpr qint32 kRooms = 2;
 
-// What each room's quizzers answer in round 1: a team's slot in the match for every correct
-// answer, 20 points each; the other questions go unanswered.
-const QStringList kScripts[kRooms + 1] = {{}, {"1", "1", "2"}, {"2"}};
+// What each room's quizzers answer in round 1, a turn a question: a team's slot in the match for
+// a correct answer, 20 points; "x" after it for an error with its bonus missed, no points so early
+// in the match; the other questions go unanswered.
+const QStringList kScripts[kRooms + 1] = {{}, {"1", "1", "2"}, {"1x", "2"}};
 const QList<qint32> kScores[kRooms + 1] = {{}, {40, 20}, {0, 20}};
+const QList<qint32> kErrors[kRooms + 1] = {{}, {0, 0}, {1, 0}};
 
 bool IsUnder(const QString& path, const QString& folder)
 {
@@ -240,7 +242,7 @@ void tst_TournamentDay::VisitRoom(qint32 room, const QString& expected)
 void tst_TournamentDay::roomsTakeTheSchedule()
 {
     for (qint32 room = 1; room <= kRooms; ++room)
-        VisitRoom(room, QStringLiteral("ejected 1 1 1 1"));
+        VisitRoom(room, QStringLiteral("ejected 1 1 1 0 1"));
     for (qint32 room = 1; room <= kRooms; ++room)
         QVERIFY(QFile::exists(fRoom[room]->ProgramFolder() + QStringLiteral("Schedules/Spring.schedule.xml")));
 }
@@ -262,7 +264,7 @@ void tst_TournamentDay::roomsPlayRoundOne()
 void tst_TournamentDay::roomsLeaveTheirResults()
 {
     for (qint32 room = 1; room <= kRooms; ++room)
-        VisitRoom(room, QStringLiteral("ejected 1 1 0 1"));
+        VisitRoom(room, QStringLiteral("ejected 1 1 0 0 1"));
     QStringList expected;
     for (qint32 room = 1; room <= kRooms; ++room)
         expected << QStringLiteral("Spring-%1.results").arg(room, 3, 10, QLatin1Char('0'))
@@ -289,12 +291,18 @@ void tst_TournamentDay::commandCentreCollectsAndRanks()
         QVERIFY(QFile::exists(
             fFolder->File(QStringLiteral("data/Spring-%1.results.xml").arg(room, 3, 10, QLatin1Char('0')))));
 
-    const auto line = [](const QString& team, int won, int score) {
-        return QStringLiteral("%1\t1\t%2\t%3\t%4.0\t%5\t0\t%5").arg(team).arg(won).arg(1 - won).arg(score).arg(score);
+    // name, division, won, lost, average, total, errors, then the score of round 1
+    const auto line = [this](qint32 room, qint32 slot, int won) {
+        const qint32 score = kScores[room][slot - 1];
+        return QStringLiteral("%1\t1\t%2\t%3\t%4.0\t%4\t%5\t%4")
+            .arg(fMatchTeams[room][slot - 1])
+            .arg(won)
+            .arg(1 - won)
+            .arg(score)
+            .arg(kErrors[room][slot - 1]);
     };
-    const QStringList ranked{"Team\tDiv\tW\tL\tAvg\tTot\tErrors\tR1", line(fMatchTeams[1][0], 1, 40),
-                             line(fMatchTeams[2][1], 1, 20), line(fMatchTeams[1][1], 0, 20),
-                             line(fMatchTeams[2][0], 0, 0)};
+    const QStringList ranked{"Team\tDiv\tW\tL\tAvg\tTot\tErrors\tR1", line(1, 1, 1), line(2, 2, 1), line(1, 2, 0),
+                             line(2, 1, 0)};
     QCOMPARE(fForm->ui_AnalyzeResultsTeamResultsMemo->toPlainText().split(QLatin1Char('\n')), ranked);
     QCOMPARE(fForm->ui_AnalyzeResultsStatusMemo->toPlainText().split(QLatin1Char('\n')),
              QStringList({"Spring-001.results.xml", "Spring-002.results.xml", "Rooms: 1(1) 2(1) "}));

@@ -31,10 +31,11 @@ TRoomHost::TRoomHost(qint32 room) : fRoom(room), fInput(STDIN_FILENO, QSocketNot
     // The quizmaster takes the schedule the drive offers; every other question gets its default.
     TDialogs::SetAnswerer([this](const TDialogRequest& request) {
         std::fprintf(stderr, "room %d dialog: %s: %s\n", fRoom, qPrintable(request.caption), qPrintable(request.text));
-        if (request.caption == kOfferCaption) {
+        if (request.caption == kOfferCaption && request.buttons == (mbYes | mbNo)) {
             ++fOffers;
             return TDialogAnswer{mrYes, QString()};
         }
+        ++fOtherDialogs;
         return TDialogAnswer{mrOk, QString()};
     });
     connect(&fInput, &QSocketNotifier::activated, this, &TRoomHost::ReadCommands);
@@ -91,6 +92,7 @@ QString TRoomHost::Run(const QString& command, const QStringList& args)
 QString TRoomHost::Insert(const QString& folder)
 {
     fOffers = 0;
+    fOtherDialogs = 0;
     fRig.Audio().Clear();
     fRig.Drives().Insert(folder);
     QTimer* timer = fRig.Form().nv_TimerFlashDrive;
@@ -99,10 +101,11 @@ QString TRoomHost::Insert(const QString& folder)
     if (timer->isActive())
         return QStringLiteral("error the drive timer still runs");
     const qsizetype shutters = fRig.Audio().Played().count(StandInSound(QStringLiteral("shutter.wav")));
-    return QStringLiteral("ejected %1 %2 %3 %4")
+    return QStringLiteral("ejected %1 %2 %3 %4 %5")
         .arg(fRig.Drives().UnmountAttempts(folder))
         .arg(fRig.Drives().Ejected(folder) ? 1 : 0)
         .arg(fOffers)
+        .arg(fOtherDialogs)
         .arg(shutters);
 }
 
@@ -171,23 +174,34 @@ void TRoomHost::ChooseCaptains()
     }
 }
 
+// A turn of the script is a team's slot, ruled "Correct", or the slot and "x", ruled "Incorrect"
+// with the bonus that follows missed as well.
 bool TRoomHost::PlayQuestion(QStringList& teams, QList<qint32>& nextSeat)
 {
     if (!Arm())
         return false;
     if (teams.isEmpty())
         return LetJumpClockRunOut();
-    const qint32 team = teams.takeFirst().toInt();
+    QString turn = teams.takeFirst();
+    const bool error = turn.endsWith(QLatin1Char('x'));
+    if (error)
+        turn.chop(1);
+    const qint32 team = turn.toInt();
     if (team < 1 || team > gSS->GetTotalTeams())
         return false;
-    // Seats in turn, so that nobody quizzes out and the score is 20 a correct answer.
+    // Seats in turn, so that nobody quizzes out or errs out and every ruling counts alike.
     qint32 seat = nextSeat[team];
     while (seat <= MAX_SEATS_PER_TEAM && !gSeats->GetQuizzerOccupied(team, seat))
         ++seat;
     if (seat > MAX_SEATS_PER_TEAM)
         seat = 1;
     nextSeat[team] = seat % MAX_SEATS_PER_TEAM + 1;
-    return JumpAndRuleCorrect(team, seat);
+    if (!Jump(team, seat))
+        return false;
+    if (!error)
+        return Rule(QStringLiteral("Correct")) && gMC->GetOperatingState() != osJumped;
+    return Rule(QStringLiteral("Incorrect")) && gMC->GetRulingControl().GetState() == rpBonus &&
+           Rule(QStringLiteral("Incorrect")) && !gMC->GetRulingControl().GetVisible();
 }
 
 bool TRoomHost::Arm()
@@ -196,19 +210,23 @@ bool TRoomHost::Arm()
     return gMC->GetOperatingState() == osArmed;
 }
 
-bool TRoomHost::JumpAndRuleCorrect(qint32 team, qint32 seat)
+bool TRoomHost::Jump(qint32 team, qint32 seat)
 {
     QByteArray report(1, char(CMD_JUMP));
     for (qint32 t = 1; t <= 4; ++t)
         report.append(char(t == team ? 1u << (seat - 1) : 0u));
     fRig.Deliver(report);
-    if (gMC->GetOperatingState() != osJumped)
-        return false;
+    return gMC->GetOperatingState() == osJumped;
+}
+
+// A click on the ruling panel's first group, where the jump's and the bonus's rulings show.
+bool TRoomHost::Rule(const QString& caption)
+{
     const TRulingGroup group = gMC->GetRulingControl().GetRulingGroup(1);
     for (TGlowButton* button : group.button)
-        if (button && !button->isHidden() && button->isEnabled() && button->text() == QLatin1String("Correct")) {
+        if (button && !button->isHidden() && button->isEnabled() && button->text() == caption) {
             QTest::mouseClick(button, Qt::LeftButton);
-            return gMC->GetOperatingState() != osJumped;
+            return true;
         }
     return false;
 }

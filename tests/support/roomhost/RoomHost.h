@@ -11,15 +11,17 @@
 //
 //   started as: varnek_room <room>        the room this computer plays
 //   at start:   ready <program folder>
-//   insert <folder>  the folder is plugged in as a removable drive; the offer of a new schedule is
-//                    answered Yes, the drive timer runs until the drive is synchronised.
-//                    -> ejected <unmount attempts> <ejected 0|1> <offers> <shutter sounds>
+//   insert <folder>  the folder is plugged in as a removable drive; the offer of a new schedule (a
+//                    Yes/No question) is answered Yes, any other question OK; the drive timer is
+//                    run until the drive is synchronised. The counts are this visit's:
+//                    -> ejected <unmount attempts> <ejected 0|1> <offers> <other questions> <shutter sounds>
 //   remove <folder>  the drive is pulled out                      -> removed
 //   play <round> [<team> ...]
 //                    plays the room's match of that round: the quizzers are dragged from the
 //                    benches onto the seats, the first of each team made captain; every question is armed from the ARM
 //                    button; while teams are left in the list, the next one's quizzer jumps
-//                    (seats in turn) and is ruled "Correct", else the jump clock runs out.
+//                    (seats in turn) and is ruled "Correct" (a team given as "<team>x": ruled
+//                    "Incorrect", and the bonus missed too), else the jump clock runs out.
 //                    -> played <team name> <score> ...   (scoreboard order; names have no blanks)
 //   quit             the window is closed as the quizmaster closes it   -> bye
 //   any failure      -> error <what went wrong>
@@ -39,7 +41,8 @@ private:
     void ChooseCaptains();
     bool PlayQuestion(QStringList& teams, QList<qint32>& nextSeat);
     bool Arm();
-    bool JumpAndRuleCorrect(qint32 team, qint32 seat);
+    bool Jump(qint32 team, qint32 seat);
+    bool Rule(const QString& caption);
     bool LetJumpClockRunOut();
     static void Reply(const QString& line);
 
@@ -48,4 +51,5 @@ private:
     QSocketNotifier fInput;
     QByteArray fPending;
     qint32 fOffers = 0;
+    qint32 fOtherDialogs = 0;
 };
