@@ -261,8 +261,10 @@ void tst_TournamentDay::roomsPlayRoundOne()
 }
 
 // At the next visit no question is asked; each room leaves its results under its room number.
+// Room 2's computer was restarted over lunch: it comes up with its next match, round 2.
 void tst_TournamentDay::roomsLeaveTheirResults()
 {
+    QCOMPARE(fRoom[2]->Command(QStringLiteral("restart")), QStringLiteral("restarted Spring 2 1"));
     for (qint32 room = 1; room <= kRooms; ++room)
         VisitRoom(room, QStringLiteral("ejected 1 1 0 0 1"));
     QStringList expected;

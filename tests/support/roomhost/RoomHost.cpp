@@ -8,6 +8,7 @@
 #include "seatbox/AllSeats.h"
 #include "seatbox/SeatboxProtocol.h"
 #include "tournament/UsbClass.h"
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -79,13 +80,34 @@ QString TRoomHost::Run(const QString& command, const QStringList& args)
     }
     if (command == QLatin1String("play") && !args.isEmpty())
         return Play(args[0].toInt(), args.mid(1));
+    if (command == QLatin1String("restart"))
+        return Restart();
     if (command == QLatin1String("quit")) {
+        if (!fRig.Form().close())
+            return QStringLiteral("error the window refused to close");
         fInput.setEnabled(false);
-        fRig.Form().close();
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         return QStringLiteral("bye");
     }
     return QStringLiteral("error unknown command ") + command;
+}
+
+// The program is closed and started again in its folder, the seat box still plugged in. The
+// one-shot timer after start-up is fired by name: it offers the match left in progress or comes
+// up with the room's next match.
+QString TRoomHost::Restart()
+{
+    if (!fRig.Form().close())
+        return QStringLiteral("error the window refused to close");
+    fRig.Close();
+    fRig.Open();
+    fRig.Poll();
+    fRig.Form().nv_TimerAfterCreate->stop();
+    fRig.Form().nv_TimerAfterCreateTimer();
+    return QStringLiteral("restarted %1 %2 %3")
+        .arg(fRig.Form().ui_tournamentSchedule->currentText())
+        .arg(gMC->GetTournamentRound())
+        .arg(int(gMC->GetMatchStatus()));
 }
 
 // The watcher hears of the drive at once; its one-second timer is run by hand till it stops.

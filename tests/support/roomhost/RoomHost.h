@@ -23,6 +23,8 @@
 //                    (seats in turn) and is ruled "Correct" (a team given as "<team>x": ruled
 //                    "Incorrect", and the bonus missed too), else the jump clock runs out.
 //                    -> played <team name> <score> ...   (scoreboard order; names have no blanks)
+//   restart          the window is closed and the program started again in the same folder
+//                    -> restarted <schedule> <round in play> <its match status 0..2>
 //   quit             the window is closed as the quizmaster closes it   -> bye
 //   any failure      -> error <what went wrong>
 class TRoomHost : public QObject
@@ -35,6 +37,7 @@ private:
     void ReadCommands();
     QString Run(const QString& command, const QStringList& args);
     QString Insert(const QString& folder);
+    QString Restart();
     QString Play(qint32 round, QStringList teams);
     bool StartMatch(qint32 round);
     bool SeatTheBenches();
