@@ -32,7 +32,9 @@ using Tessarine::TMainForm;
 
 namespace {
 
-const QString kSchedule = QStringLiteral("Spring");
+// A name as the staff type it, with a blank and a letter outside ASCII: it becomes the control
+// file's values, a folder on the drive and the start of every room's file name.
+const QString kSchedule = QStringLiteral("Frühjahr Meet");
 const QStringList kTeams{"Alpha", "Bravo", "Charlie", "Delta"};
 constexpr qint32 kRooms = 2;
 
@@ -42,6 +44,12 @@ constexpr qint32 kRooms = 2;
 const QStringList kScripts[kRooms + 1] = {{}, {"1", "1", "2"}, {"1x", "2"}};
 const QList<qint32> kScores[kRooms + 1] = {{}, {40, 20}, {0, 20}};
 const QList<qint32> kErrors[kRooms + 1] = {{}, {0, 0}, {1, 0}};
+
+// A room's file on the drive: the schedule's name, "-", the room in three digits, the ending.
+QString RoomFile(qint32 room, const QString& ending)
+{
+    return kSchedule + QStringLiteral("-%1").arg(room, 3, 10, QLatin1Char('0')) + ending;
+}
 
 bool IsUnder(const QString& path, const QString& folder)
 {
@@ -215,8 +223,7 @@ void tst_TournamentDay::scheduleMadeAndExported()
 {
     EnterParticipants();
     GenerateSchedule();
-    fForm->ui_ManageScheduleScheduleCombo->setEditText(QString());
-    QTest::keyClicks(fForm->ui_ManageScheduleScheduleCombo, kSchedule);
+    fForm->ui_ManageScheduleScheduleCombo->setEditText(kSchedule); // QTest types only ASCII
     Click(fForm->ui_ManageScheduleSaveBTN);
     QVERIFY(fForm->ui_ManageScheduleScheduleExportBTN->isEnabled());
 
@@ -244,7 +251,8 @@ void tst_TournamentDay::roomsTakeTheSchedule()
     for (qint32 room = 1; room <= kRooms; ++room)
         VisitRoom(room, QStringLiteral("ejected 1 1 1 0 1"));
     for (qint32 room = 1; room <= kRooms; ++room)
-        QVERIFY(QFile::exists(fRoom[room]->ProgramFolder() + QStringLiteral("Schedules/Spring.schedule.xml")));
+        QVERIFY(QFile::exists(fRoom[room]->ProgramFolder() + QStringLiteral("Schedules/") + kSchedule +
+                              QStringLiteral(".schedule.xml")));
 }
 
 // Both rooms play at once, each its own match of round 1.
@@ -264,14 +272,14 @@ void tst_TournamentDay::roomsPlayRoundOne()
 // Room 2's computer was restarted over lunch: it comes up with its next match, round 2.
 void tst_TournamentDay::roomsLeaveTheirResults()
 {
-    QCOMPARE(fRoom[2]->Command(QStringLiteral("restart")), QStringLiteral("restarted Spring 2 1"));
+    QCOMPARE(fRoom[2]->Command(QStringLiteral("restart")),
+             QStringLiteral("restarted ") + kSchedule + QStringLiteral(" 2 1"));
     for (qint32 room = 1; room <= kRooms; ++room)
         VisitRoom(room, QStringLiteral("ejected 1 1 0 0 1"));
     QStringList expected;
     for (qint32 room = 1; room <= kRooms; ++room)
-        expected << QStringLiteral("Spring-%1.results").arg(room, 3, 10, QLatin1Char('0'))
-                 << QStringLiteral("Spring-%1.results.xml").arg(room, 3, 10, QLatin1Char('0'));
-    expected << QStringLiteral("Spring.schedule.xml");
+        expected << RoomFile(room, QStringLiteral(".results")) << RoomFile(room, QStringLiteral(".results.xml"));
+    expected << kSchedule + QStringLiteral(".schedule.xml");
     QCOMPARE(QDir(fDrive + QLatin1Char('/') + kSchedule).entryList(QDir::Files, QDir::Name), expected);
 }
 
@@ -290,8 +298,7 @@ void tst_TournamentDay::commandCentreCollectsAndRanks()
     QVERIFY(fDrives->Ejected(fDrive));
     QCOMPARE(fForm->ui_SmartMessageBox->text(), "Synchronization complete.\r\nYou may now remove your Flash Drive.");
     for (qint32 room = 1; room <= kRooms; ++room)
-        QVERIFY(QFile::exists(
-            fFolder->File(QStringLiteral("data/Spring-%1.results.xml").arg(room, 3, 10, QLatin1Char('0')))));
+        QVERIFY(QFile::exists(fFolder->File(QStringLiteral("data/") + RoomFile(room, QStringLiteral(".results.xml")))));
 
     // name, division, won, lost, average, total, errors, then the score of round 1
     const auto line = [this](qint32 room, qint32 slot, int won) {
@@ -307,7 +314,8 @@ void tst_TournamentDay::commandCentreCollectsAndRanks()
                              line(2, 1, 0)};
     QCOMPARE(fForm->ui_AnalyzeResultsTeamResultsMemo->toPlainText().split(QLatin1Char('\n')), ranked);
     QCOMPARE(fForm->ui_AnalyzeResultsStatusMemo->toPlainText().split(QLatin1Char('\n')),
-             QStringList({"Spring-001.results.xml", "Spring-002.results.xml", "Rooms: 1(1) 2(1) "}));
+             QStringList({RoomFile(1, QStringLiteral(".results.xml")), RoomFile(2, QStringLiteral(".results.xml")),
+                          QStringLiteral("Rooms: 1(1) 2(1) ")}));
 }
 
 // Every file under the day's root is in a program folder or on the drive, but for the window

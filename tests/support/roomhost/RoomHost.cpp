@@ -93,8 +93,8 @@ QString TRoomHost::Run(const QString& command, const QStringList& args)
 }
 
 // The program is closed and started again in its folder, the seat box still plugged in. The
-// one-shot timer after start-up is fired by name: it offers the match left in progress or comes
-// up with the room's next match.
+// one-shot timer after start-up is run by hand (its handler stops it): it offers the match left
+// in progress or comes up with the room's next match.
 QString TRoomHost::Restart()
 {
     if (!fRig.Form().close())
@@ -102,8 +102,8 @@ QString TRoomHost::Restart()
     fRig.Close();
     fRig.Open();
     fRig.Poll();
-    fRig.Form().nv_TimerAfterCreate->stop();
-    fRig.Form().nv_TimerAfterCreateTimer();
+    if (fRig.Form().nv_TimerAfterCreate->isActive())
+        fRig.Form().nv_TimerAfterCreateTimer();
     return QStringLiteral("restarted %1 %2 %3")
         .arg(fRig.Form().ui_tournamentSchedule->currentText())
         .arg(gMC->GetTournamentRound())

@@ -22,7 +22,7 @@
 //                    button; while teams are left in the list, the next one's quizzer jumps
 //                    (seats in turn) and is ruled "Correct" (a team given as "<team>x": ruled
 //                    "Incorrect", and the bonus missed too), else the jump clock runs out.
-//                    -> played <team name> <score> ...   (scoreboard order; names have no blanks)
+//                    -> played <team name> <score> ...   (in the order of the scoreboard)
 //   restart          the window is closed and the program started again in the same folder
 //                    -> restarted <schedule> <round in play> <its match status 0..2>
 //   quit             the window is closed as the quizmaster closes it   -> bye
