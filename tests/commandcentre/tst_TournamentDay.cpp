@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 using Tessarine::TMainForm;
@@ -96,7 +97,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> fRoot;
     QString fDrive;
-    QByteArray fOldTmp, fOldHome, fOldRuntime;
+    QList<std::pair<const char*, std::optional<QByteArray>>> fOldEnvironment; // unset: none
     std::unique_ptr<TTempProgramFolder> fFolder;
     std::unique_ptr<TScriptedDialogs> fDialogs;
     std::unique_ptr<TFolderDriveProvider> fDrives;
@@ -115,12 +116,10 @@ void tst_TournamentDay::initTestCase()
         QVERIFY(QDir().mkpath(centre + QLatin1Char('/') + QLatin1String(sub)));
     QFile::setPermissions(centre + QStringLiteral("/runtime"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    fOldTmp = qgetenv("TMPDIR");
-    fOldHome = qgetenv("HOME");
-    fOldRuntime = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("TMPDIR", (centre + QStringLiteral("/tmp")).toUtf8());
-    qputenv("HOME", (centre + QStringLiteral("/home")).toUtf8());
-    qputenv("XDG_RUNTIME_DIR", (centre + QStringLiteral("/runtime")).toUtf8());
+    for (auto [name, sub] : {std::pair{"TMPDIR", "/tmp"}, {"HOME", "/home"}, {"XDG_RUNTIME_DIR", "/runtime"}}) {
+        fOldEnvironment.append({name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
+        qputenv(name, (centre + QLatin1String(sub)).toUtf8());
+    }
     fDrive = fRoot->filePath(QStringLiteral("drive"));
     QVERIFY(QDir().mkpath(fDrive));
 
@@ -144,9 +143,8 @@ void tst_TournamentDay::cleanupTestCase()
     fFolder.reset();
     for (auto& room : fRoom)
         room.reset();
-    qputenv("TMPDIR", fOldTmp);
-    qputenv("HOME", fOldHome);
-    qputenv("XDG_RUNTIME_DIR", fOldRuntime);
+    for (const auto& [name, value] : fOldEnvironment)
+        value ? qputenv(name, *value) : qunsetenv(name);
 }
 
 void tst_TournamentDay::AddQuizzersTo(const QString& team, const QStringList& firstNames)
@@ -313,6 +311,18 @@ void tst_TournamentDay::commandCentreCollectsAndRanks()
     const QStringList ranked{"Team\tDiv\tW\tL\tAvg\tTot\tErrors\tR1", line(1, 1, 1), line(2, 2, 1), line(1, 2, 0),
                              line(2, 1, 0)};
     QCOMPARE(fForm->ui_AnalyzeResultsTeamResultsMemo->toPlainText().split(QLatin1Char('\n')), ranked);
+    // Each quizzer's total and errors, by name: the first quizzer of a team answers its first
+    // turn, the second its next.
+    QMap<QString, QString> quizzers;
+    for (const QString& row : fForm->ui_AnalyzeResultsQuizzerResultsMemo->toPlainText().split('\n').mid(1)) {
+        const QStringList fields = row.split('\t');
+        quizzers.insert(fields.value(1), fields.value(5) + '/' + fields.value(6));
+    }
+    const QMap<QString, QString> expected{{fMatchTeams[1][0] + ", Ann", "20/0"}, {fMatchTeams[1][0] + ", Ben", "20/0"},
+                                          {fMatchTeams[1][1] + ", Ann", "20/0"}, {fMatchTeams[1][1] + ", Ben", "0/0"},
+                                          {fMatchTeams[2][0] + ", Ann", "0/1"},  {fMatchTeams[2][0] + ", Ben", "0/0"},
+                                          {fMatchTeams[2][1] + ", Ann", "20/0"}, {fMatchTeams[2][1] + ", Ben", "0/0"}};
+    QCOMPARE(quizzers, expected);
     QCOMPARE(fForm->ui_AnalyzeResultsStatusMemo->toPlainText().split(QLatin1Char('\n')),
              QStringList({RoomFile(1, QStringLiteral(".results.xml")), RoomFile(2, QStringLiteral(".results.xml")),
                           QStringLiteral("Rooms: 1(1) 2(1) ")}));
