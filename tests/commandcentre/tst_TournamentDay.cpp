@@ -38,6 +38,7 @@ namespace {
 const QString kSchedule = QStringLiteral("Frühjahr Meet");
 const QStringList kTeams{"Alpha", "Bravo", "Charlie", "Delta"};
 constexpr qint32 kRooms = 2;
+const QString kSynchronised = QStringLiteral("Synchronization complete. You may now remove your Flash Drive.");
 
 // What each room's quizzers answer in round 1, a turn a question: a team's slot in the match for
 // a correct answer, 20 points; "x" after it for an error with its bonus missed, no points so early
@@ -247,7 +248,7 @@ void tst_TournamentDay::VisitRoom(qint32 room, const QString& expected)
 void tst_TournamentDay::roomsTakeTheSchedule()
 {
     for (qint32 room = 1; room <= kRooms; ++room)
-        VisitRoom(room, QStringLiteral("ejected 1 1 1 0 1"));
+        VisitRoom(room, QStringLiteral("ejected 1 1 1 0 1 | ") + kSynchronised);
     for (qint32 room = 1; room <= kRooms; ++room)
         QVERIFY(QFile::exists(fRoom[room]->ProgramFolder() + QStringLiteral("Schedules/") + kSchedule +
                               QStringLiteral(".schedule.xml")));
@@ -273,7 +274,7 @@ void tst_TournamentDay::roomsLeaveTheirResults()
     QCOMPARE(fRoom[2]->Command(QStringLiteral("restart")),
              QStringLiteral("restarted ") + kSchedule + QStringLiteral(" 2 1"));
     for (qint32 room = 1; room <= kRooms; ++room)
-        VisitRoom(room, QStringLiteral("ejected 1 1 0 0 1"));
+        VisitRoom(room, QStringLiteral("ejected 1 1 0 0 1 | ") + kSynchronised);
     QStringList expected;
     for (qint32 room = 1; room <= kRooms; ++room)
         expected << RoomFile(room, QStringLiteral(".results")) << RoomFile(room, QStringLiteral(".results.xml"));

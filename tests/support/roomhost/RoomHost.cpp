@@ -123,12 +123,13 @@ QString TRoomHost::Insert(const QString& folder)
     if (timer->isActive())
         return QStringLiteral("error the drive timer still runs");
     const qsizetype shutters = fRig.Audio().Played().count(StandInSound(QStringLiteral("shutter.wav")));
-    return QStringLiteral("ejected %1 %2 %3 %4 %5")
+    return QStringLiteral("ejected %1 %2 %3 %4 %5 | %6")
         .arg(fRig.Drives().UnmountAttempts(folder))
         .arg(fRig.Drives().Ejected(folder) ? 1 : 0)
         .arg(fOffers)
         .arg(fOtherDialogs)
-        .arg(shutters);
+        .arg(shutters)
+        .arg(fRig.MessageText().replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
 }
 
 QString TRoomHost::Play(qint32 round, QStringList teams)

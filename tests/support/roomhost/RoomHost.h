@@ -15,6 +15,7 @@
 //                    Yes/No question) is answered Yes, any other question OK; the drive timer is
 //                    run until the drive is synchronised. The counts are this visit's:
 //                    -> ejected <unmount attempts> <ejected 0|1> <offers> <other questions> <shutter sounds>
+//                       | <the pop-up message shown, its line breaks made blanks>
 //   remove <folder>  the drive is pulled out                      -> removed
 //   play <round> [<team> ...]
 //                    plays the room's match of that round: the quizzers are dragged from the
