@@ -14,15 +14,16 @@
 //   insert <folder>  the folder is plugged in as a removable drive; the offer of a new schedule (a
 //                    Yes/No question) is answered Yes, any other question OK; the drive timer is
 //                    run until the drive is synchronised. The counts are this visit's:
-//                    -> ejected <unmount attempts> <ejected 0|1> <offers> <other questions> <shutter sounds>
-//                       | <the pop-up message shown, its line breaks made blanks>
+//                    -> ejected <unmount attempts> <ejected 0|1> <offers> <other questions>
+//                       <shutter sounds> | <the pop-up message shown, its line breaks made blanks>
 //   remove <folder>  the drive is pulled out                      -> removed
 //   play <round> [<team> ...]
-//                    plays the room's match of that round: the quizzers are dragged from the
-//                    benches onto the seats, the first of each team made captain; every question is armed from the ARM
-//                    button; while teams are left in the list, the next one's quizzer jumps
-//                    (seats in turn) and is ruled "Correct" (a team given as "<team>x": ruled
-//                    "Incorrect", and the bonus missed too), else the jump clock runs out.
+//                    plays the room's match of that round, started from its tab, its row and the
+//                    Play button: the quizzers are dragged from the benches onto the seats, the
+//                    first of each team made captain; every question is armed from the ARM button;
+//                    while teams are left in the list, the next one's quizzer jumps (seats in
+//                    turn) and is ruled "Correct" (a team given as "<team>x": ruled "Incorrect",
+//                    and the bonus missed too), else the jump clock runs out.
 //                    -> played <team name> <score> ...   (in the order of the scoreboard)
 //   restart          the window is closed and the program started again in the same folder
 //                    -> restarted <schedule> <round in play> <its match status 0..2>
