@@ -12,6 +12,7 @@
 #include <memory>
 
 class QMenu;
+class QWidget;
 class TJumpseatInterface;
 
 // The match program's main window as the program creates it, over the fake seat-box bus, in a
