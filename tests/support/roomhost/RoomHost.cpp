@@ -138,7 +138,8 @@ QString TRoomHost::Play(qint32 round, QStringList teams)
         return QStringLiteral("error round %1 of room %2 did not start").arg(round).arg(fRoom);
     if (!SeatTheBenches())
         return QStringLiteral("error the quizzers of round %1 could not be seated").arg(round);
-    ChooseCaptains();
+    if (!ChooseCaptains())
+        return QStringLiteral("error no captains could be chosen for round %1").arg(round);
     QList<qint32> nextSeat(gSS->GetTotalTeams() + 1, 1);
     for (qint32 question = 1; question <= kMostQuestions && gMC->GetMatchStatus() != msComplete; ++question)
         if (!PlayQuestion(teams, nextSeat))
@@ -163,11 +164,7 @@ bool TRoomHost::StartMatch(qint32 round)
     TMainForm& form = fRig.Form();
     form.ui_PagerMain->setCurrentWidget(form.ui_PageMatchControl);
     form.ui_PagerMatchControl->setCurrentWidget(form.ui_PageTournament);
-    form.ui_tournamentRoomTabSet->setCurrentIndex(fRoom - 1);
-    form.ui_tournamentMatchesListBox->setCurrentRow(round - 1);
-    if (!form.ui_tournamentPlayMatchBTN->isEnabled())
-        return false;
-    QTest::mouseClick(form.ui_tournamentPlayMatchBTN, Qt::LeftButton);
+    fRig.PlayScheduled(round, fRoom);
     return gMC->GetTournamentMode() && gMC->GetTournamentRound() == round && gMC->GetTournamentRoom() == fRoom &&
            gMC->GetMatchStatus() == msInProgress;
 }
@@ -188,13 +185,12 @@ bool TRoomHost::SeatTheBenches()
 }
 
 // The quizzer in seat 1 of every team is made captain from the quizzer menu.
-void TRoomHost::ChooseCaptains()
+bool TRoomHost::ChooseCaptains()
 {
-    for (qint32 t = 1; t <= gSS->GetTotalTeams(); ++t) {
-        gMC->SetMousedOverTeamNum(t);
-        gMC->SetMousedOverSeat(1);
-        fRig.Form().ui_menuQuizzerCaptainClick();
-    }
+    for (qint32 t = 1; t <= gSS->GetTotalTeams(); ++t)
+        if (!fRig.ChooseCaptain(t, 1))
+            return false;
+    return true;
 }
 
 // A turn of the script is a team's slot, ruled "Correct", or the slot and "x", ruled "Incorrect"
@@ -235,23 +231,14 @@ bool TRoomHost::Arm()
 
 bool TRoomHost::Jump(qint32 team, qint32 seat)
 {
-    QByteArray report(1, char(CMD_JUMP));
-    for (qint32 t = 1; t <= 4; ++t)
-        report.append(char(t == team ? 1u << (seat - 1) : 0u));
-    fRig.Deliver(report);
+    fRig.Jump(team, seat);
     return gMC->GetOperatingState() == osJumped;
 }
 
-// A click on the ruling panel's first group, where the jump's and the bonus's rulings show.
+// The jump's and the bonus's rulings show in the panel's first group.
 bool TRoomHost::Rule(const QString& caption)
 {
-    const TRulingGroup group = gMC->GetRulingControl().GetRulingGroup(1);
-    for (TGlowButton* button : group.button)
-        if (button && !button->isHidden() && button->isEnabled() && button->text() == caption) {
-            QTest::mouseClick(button, Qt::LeftButton);
-            return true;
-        }
-    return false;
+    return fRig.Rule(caption, 1);
 }
 
 // Nobody stands: the quizmaster's tap starts the jump clock, whose seconds run down to nothing.

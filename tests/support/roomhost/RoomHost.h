@@ -43,7 +43,7 @@ private:
     QString Play(qint32 round, QStringList teams);
     bool StartMatch(qint32 round);
     bool SeatTheBenches();
-    void ChooseCaptains();
+    bool ChooseCaptains();
     bool PlayQuestion(QStringList& teams, QList<qint32>& nextSeat);
     bool Arm();
     bool Jump(qint32 team, qint32 seat);
