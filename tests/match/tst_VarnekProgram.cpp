@@ -372,21 +372,25 @@ void tst_VarnekProgram::PlayAsProgram(TFolderFiles& results)
     TBoxScript(writes, feed).PlayTheRest();
     if (QTest::currentTestFailed())
         return;
-    // The results file at the match's end, the store three seconds later.
+    // The results file and the store at the match's end, then the settings saying so.
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(varnek.File(ResultsFile())), 30000);
     const auto storeRewritten = [&] {
         QFile store(varnek.File(StoreFile()));
         return store.open(QIODevice::ReadOnly) && store.readAll() != fRoom[StoreFile()];
     };
     QTRY_VERIFY_WITH_TIMEOUT(storeRewritten(), 30000);
+    const auto matchComplete = [&] {
+        QFile ini(varnek.File(QStringLiteral("Varnek.ini")));
+        return ini.open(QIODevice::ReadOnly) &&
+               ini.readAll().contains("[MatchStatus]\r\nStatus=2\r\nIsTournament=1\r\n");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(matchComplete(), 30000);
     QVERIFY(!QFile::exists(varnek.File(QStringLiteral("Varnek.resume"))));
     QCOMPARE(SeatCommands(TStandInProgram::Lines(writes)), ExpectedSeatCommands());
     QCOMPARE(varnek.Process().state(), QProcess::Running);
     varnek.Process().terminate();
     QVERIFY(varnek.Process().waitForFinished(30000));
-    QFile ini(varnek.File(QStringLiteral("Varnek.ini")));
-    QVERIFY(ini.open(QIODevice::ReadOnly));
-    QVERIFY(ini.readAll().contains("[MatchStatus]\r\nStatus=2\r\nIsTournament=1\r\n"));
+    QVERIFY(matchComplete());
     for (const QString& name : {StoreFile(), ResultsFile()}) {
         QFile file(varnek.File(name));
         QVERIFY(file.open(QIODevice::ReadOnly));
