@@ -1,8 +1,8 @@
 #include "commandcentre/BracketFrm.h"
+#include "platform/FormParts.h"
 #include "tournament/TourneyDivisions.h"
 #include "tournament/TourneyTeams.h"
 #include <QDropEvent>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,21 +21,6 @@
 namespace {
 
 constexpr int MAX_SHARE_CHECKS_KEPT = 9;
-
-template <typename TWidget> TWidget* Named(TWidget* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QPlainTextEdit* NewMemo(const char* name)
-{
-    auto* memo = Named(new QPlainTextEdit, name);
-    memo->setReadOnly(true);
-    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    return memo;
-}
 
 QListWidget* NewTeamList(const char* name, int tag)
 {
@@ -205,10 +190,10 @@ QWidget* TBracketFrm::CreateTeamLists()
 QWidget* TBracketFrm::CreateMemos()
 {
     ui_ResultsPager = Named(new QTabWidget, "ui_ResultsPager");
-    ui_ResultsDivisionMatchesMemo = NewMemo("ui_ResultsDivisionMatchesMemo");
-    ui_ResultsDivisionAnalysisMemo = NewMemo("ui_ResultsDivisionAnalysisMemo");
-    ui_ResultsCompleteMatchesMemo = NewMemo("ui_ResultsCompleteMatchesMemo");
-    ui_ResultsCompleteAnalysisMemo = NewMemo("ui_ResultsCompleteAnalysisMemo");
+    ui_ResultsDivisionMatchesMemo = FixedPitchMemo("ui_ResultsDivisionMatchesMemo");
+    ui_ResultsDivisionAnalysisMemo = FixedPitchMemo("ui_ResultsDivisionAnalysisMemo");
+    ui_ResultsCompleteMatchesMemo = FixedPitchMemo("ui_ResultsCompleteMatchesMemo");
+    ui_ResultsCompleteAnalysisMemo = FixedPitchMemo("ui_ResultsCompleteAnalysisMemo");
     ui_ResultsPager->addTab(ui_ResultsDivisionMatchesMemo, tr("DIV - Matches"));
     ui_ResultsPager->addTab(ui_ResultsDivisionAnalysisMemo, tr("DIV - Analysis"));
     ui_ResultsPager->addTab(ui_ResultsCompleteMatchesMemo, tr("COMPLETE - Matches"));

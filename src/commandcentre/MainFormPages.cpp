@@ -1,13 +1,13 @@
 #include "commandcentre/BracketFrm.h"
 #include "commandcentre/MainForm.h"
-#include "platform/MatchListDelegate.h"
 #include "commandcentre/Schedule.h"
 #include "common/Constants.h"
+#include "platform/FormParts.h"
+#include "platform/MatchListDelegate.h"
 #include "platform/PopupMessage.h"
 #include "tournament/BaseSchedule.h"
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,13 +27,10 @@ namespace Tessarine {
 
 namespace {
 
-template <typename T> T* Named(T* control, const char* name)
+QPushButton* Button(const QString& caption, const char* name)
 {
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
+    return Named(new QPushButton(caption), name);
 }
-
-QPushButton* Button(const QString& caption, const char* name) { return Named(new QPushButton(caption), name); }
 
 QSpinBox* Spin(const char* name, int low, int high, int value)
 {
@@ -50,27 +47,6 @@ QListWidget* List(const char* name, bool sorted, bool multi = false)
     if (multi)
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     return list;
-}
-
-QPlainTextEdit* Memo(const char* name)
-{
-    auto* memo = Named(new QPlainTextEdit, name);
-    memo->setReadOnly(true);
-    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    return memo;
-}
-
-QWidget* Row(std::initializer_list<QWidget*> widgets, bool stretch = true)
-{
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* widget : widgets)
-        layout->addWidget(widget);
-    if (stretch)
-        layout->addStretch();
-    return row;
 }
 
 QWidget* Labelled(const QString& caption, QWidget* control)
@@ -115,12 +91,13 @@ QWidget* TMainForm::CreateScheduleGroup()
     ui_ManageScheduleSaveBTN->setEnabled(false);
     ui_ManageScheduleDeleteBTN = Button(QStringLiteral("Delete"), "ui_ManageScheduleDeleteBTN");
     ui_ManageScheduleScheduleExportBTN = Button(QStringLiteral("Export"), "ui_ManageScheduleScheduleExportBTN");
-    ui_ManageScheduleAutoTransferFromFlashdriveCB = Named(
-        new QCheckBox(QStringLiteral("Auto-copy results from flashdrive")), "ui_ManageScheduleAutoTransferFromFlashdriveCB");
-    for (QWidget* widget : {static_cast<QWidget*>(ui_ManageScheduleScheduleCombo),
-                            static_cast<QWidget*>(ui_ManageScheduleSaveBTN), static_cast<QWidget*>(ui_ManageScheduleDeleteBTN),
-                            static_cast<QWidget*>(ui_ManageScheduleScheduleExportBTN),
-                            static_cast<QWidget*>(ui_ManageScheduleAutoTransferFromFlashdriveCB)})
+    ui_ManageScheduleAutoTransferFromFlashdriveCB =
+        Named(new QCheckBox(QStringLiteral("Auto-copy results from flashdrive")),
+              "ui_ManageScheduleAutoTransferFromFlashdriveCB");
+    for (QWidget* widget :
+         {static_cast<QWidget*>(ui_ManageScheduleScheduleCombo), static_cast<QWidget*>(ui_ManageScheduleSaveBTN),
+          static_cast<QWidget*>(ui_ManageScheduleDeleteBTN), static_cast<QWidget*>(ui_ManageScheduleScheduleExportBTN),
+          static_cast<QWidget*>(ui_ManageScheduleAutoTransferFromFlashdriveCB)})
         layout->addWidget(widget);
     layout->addStretch();
     return group;
@@ -187,11 +164,12 @@ QWidget* TMainForm::CreateQuizzersGroup()
     ui_QuizzersListBox = List("ui_QuizzersListBox", true, true);
     ui_QuizzersOnlyShowNonPlacedCB =
         Named(new QCheckBox(QStringLiteral("Only show quizzers not on a team")), "ui_QuizzersOnlyShowNonPlacedCB");
-    ui_QuizzersFilterOnChurchCB = Named(new QCheckBox(QStringLiteral("Filter on church")), "ui_QuizzersFilterOnChurchCB");
+    ui_QuizzersFilterOnChurchCB =
+        Named(new QCheckBox(QStringLiteral("Filter on church")), "ui_QuizzersFilterOnChurchCB");
     layout->addWidget(Labelled(QStringLiteral("First name"), ui_QuizzerFirstNameEdit));
     layout->addWidget(Labelled(QStringLiteral("Last name"), ui_QuizzerLastNameEdit));
-    layout->addWidget(Row({ui_QuizzerMaleRB, ui_QuizzerFemaleRB, new QLabel(QStringLiteral("Rookie year")),
-                           ui_QuizzerRookieYearSpin}));
+    layout->addWidget(Row(
+        {ui_QuizzerMaleRB, ui_QuizzerFemaleRB, new QLabel(QStringLiteral("Rookie year")), ui_QuizzerRookieYearSpin}));
     layout->addWidget(Labelled(QStringLiteral("Church"), ui_QuizzerChurchCombo));
     layout->addWidget(Row({ui_QuizzerNewBTN, ui_QuizzerUpdateBTN, ui_QuizzerDeleteBTN}));
     layout->addWidget(ui_QuizzersOnlyShowNonPlacedCB);
@@ -210,9 +188,9 @@ QWidget* TMainForm::CreateCreateSchedulePage()
     ui_ScheduleUseTeamnameAbbreviationsCB =
         Named(new QCheckBox(QStringLiteral("Use team name abbreviations")), "ui_ScheduleUseTeamnameAbbreviationsCB");
     ui_ScheduleUseTeamnameAbbreviationsCB->setChecked(true);
-    layout->addWidget(Row({new QLabel(QStringLiteral("Divisions")), ui_ScheduleTotalBracketsSpin,
-                           new QLabel(QStringLiteral("Rooms")), ui_ScheduleTotalRoomsSpin, ui_ScheduleGenerateBTN,
-                           ui_ScheduleUseTeamnameAbbreviationsCB}));
+    layout->addWidget(
+        Row({new QLabel(QStringLiteral("Divisions")), ui_ScheduleTotalBracketsSpin, new QLabel(QStringLiteral("Rooms")),
+             ui_ScheduleTotalRoomsSpin, ui_ScheduleGenerateBTN, ui_ScheduleUseTeamnameAbbreviationsCB}));
     ui_PagerBrackets = Named(new QTabWidget, "ui_PagerBrackets");
     for (int n = 1; n <= MAX_TOURNEY_DIVISIONS; ++n) {
         auto* bracketPage = new QWidget;
@@ -235,10 +213,10 @@ QWidget* TMainForm::CreateEditSchedulePage()
     ui_EditScheduleRoundsSpin = Spin("ui_EditScheduleRoundsSpin", 1, MAX_SCHEDULE_ROUNDS, 1); // the table's limit
     ui_EditScheduleTeamsPerMatchSpin = Spin("ui_EditScheduleTeamsPerMatchSpin", 2, 4, 2);
     ui_MatchTimesBTN = Button(QStringLiteral("Round Times"), "ui_MatchTimesBTN");
-    layout->addWidget(Row({new QLabel(QStringLiteral("Rooms")), ui_EditScheduleRoomsSpin,
-                           new QLabel(QStringLiteral("Rounds")), ui_EditScheduleRoundsSpin,
-                           new QLabel(QStringLiteral("Teams per match")), ui_EditScheduleTeamsPerMatchSpin,
-                           ui_MatchTimesBTN}));
+    layout->addWidget(
+        Row({new QLabel(QStringLiteral("Rooms")), ui_EditScheduleRoomsSpin, new QLabel(QStringLiteral("Rounds")),
+             ui_EditScheduleRoundsSpin, new QLabel(QStringLiteral("Teams per match")), ui_EditScheduleTeamsPerMatchSpin,
+             ui_MatchTimesBTN}));
     ui_EditScheduleRoomTabSet = Named(new QTabBar, "ui_EditScheduleRoomTabSet");
     ui_EditScheduleRoomTabSet->setExpanding(false);
     // The bar starts without tabs; it keeps the height of one so that the tabs the schedule
@@ -311,9 +289,9 @@ QWidget* TMainForm::CreateAnalyzeScoresPage()
         groupLayout->addWidget(widget);
     groupLayout->addStretch();
     layout->addWidget(group);
-    ui_AnalyzeResultsTeamResultsMemo = Memo("ui_AnalyzeResultsTeamResultsMemo");
-    ui_AnalyzeResultsQuizzerResultsMemo = Memo("ui_AnalyzeResultsQuizzerResultsMemo");
-    ui_AnalyzeResultsStatusMemo = Memo("ui_AnalyzeResultsStatusMemo");
+    ui_AnalyzeResultsTeamResultsMemo = FixedPitchMemo("ui_AnalyzeResultsTeamResultsMemo");
+    ui_AnalyzeResultsQuizzerResultsMemo = FixedPitchMemo("ui_AnalyzeResultsQuizzerResultsMemo");
+    ui_AnalyzeResultsStatusMemo = FixedPitchMemo("ui_AnalyzeResultsStatusMemo");
     auto* memos = Named(new QTabWidget, "ui_AnalyzeResultsPager");
     memos->addTab(ui_AnalyzeResultsTeamResultsMemo, QStringLiteral("Team Scores"));
     memos->addTab(ui_AnalyzeResultsQuizzerResultsMemo, QStringLiteral("Individual Scores"));
@@ -388,10 +366,11 @@ void TMainForm::ConnectControls()
     connect(ui_AnalyzeResultsRetrieveBTN, &QPushButton::clicked, this, &TMainForm::ui_AnalyzeResultsRetrieveBTNClick);
     connect(ui_AnalyzeResultsAnalyzeBTN, &QPushButton::clicked, this, &TMainForm::ui_AnalyzeResultsAnalyzeBTNClick);
     connect(ui_AnalyzeResultsDisplayBTN, &QPushButton::clicked, this, &TMainForm::ui_AnalyzeResultsDisplayBTNClick);
-    for (QWidget* widget : {static_cast<QWidget*>(ui_QuizzersListBox), static_cast<QWidget*>(ui_TeamsInfoQuizzersOnTeamListBox),
-                            static_cast<QWidget*>(ui_AnalyzeResultsTeamResultsMemo),
-                            static_cast<QWidget*>(ui_AnalyzeResultsQuizzerResultsMemo),
-                            static_cast<QWidget*>(ui_AnalyzeResultsStatusMemo)})
+    for (QWidget* widget :
+         {static_cast<QWidget*>(ui_QuizzersListBox), static_cast<QWidget*>(ui_TeamsInfoQuizzersOnTeamListBox),
+          static_cast<QWidget*>(ui_AnalyzeResultsTeamResultsMemo),
+          static_cast<QWidget*>(ui_AnalyzeResultsQuizzerResultsMemo),
+          static_cast<QWidget*>(ui_AnalyzeResultsStatusMemo)})
         widget->installEventFilter(this);
 }
 

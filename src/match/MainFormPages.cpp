@@ -2,6 +2,7 @@
 // whose handlers come later show their controls and do nothing yet.
 #include "match/MainForm.h"
 #include "match/RulesPage.h"
+#include "platform/FormParts.h"
 #include "platform/GlowButton.h"
 #include "platform/PopupMessage.h"
 #include "seatbox/Microphone.h"
@@ -30,12 +31,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename T> T* Named(T* control, const QString& name)
-{
-    control->setObjectName(name);
-    return control;
-}
 
 QPushButton* Button(const QString& caption, const QString& name)
 {
@@ -75,18 +70,6 @@ QSlider* Track(const QString& name, int low, int high, int position)
     track->setTickInterval(1);
     track->setValue(position);
     return track;
-}
-
-QWidget* Row(std::initializer_list<QWidget*> widgets, bool stretch = true)
-{
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* widget : widgets)
-        layout->addWidget(widget);
-    if (stretch)
-        layout->addStretch();
-    return row;
 }
 
 QGroupBox* Group(const QString& title, std::initializer_list<QWidget*> widgets, const QString& name = QString())

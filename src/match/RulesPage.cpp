@@ -1,6 +1,7 @@
 #include "match/RulesPage.h"
 #include "common/PelloraError.h"
 #include "match/RulesEditor.h"
+#include "platform/FormParts.h"
 #include "quiz/Rules.h"
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -23,12 +24,6 @@ namespace {
 
 constexpr int POINTS_LIMIT = 9999;
 constexpr int COUNT_LIMIT = 999;
-
-template <class T> T* Named(T* control, const QString& name)
-{
-    control->setObjectName(name);
-    return control;
-}
 
 QSpinBox* Spin(QWidget* parent, const QString& name, int minimum, int maximum)
 {
