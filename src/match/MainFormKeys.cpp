@@ -344,20 +344,21 @@ void TMainForm::ForceJump()
 }
 
 // A right press over a score panel, a seat picture, the question box or the clock box opens its
-// menu where the mouse is; the engine learns first whose menu it is.
+// menu where the mouse is; the engine learns first whose menu it is. The controls were made for
+// a team, which a swap may have moved to another place, as a left press knows too.
 bool TMainForm::OpenScoreboardPopup(QObject* watched, const QPoint& globalPos)
 {
     QMenu* menu = nullptr;
     for (int t = 1; t <= MAX_TEAMS_SUPPORTED_BY_BOX && !menu; ++t) {
         const TScoreboardTeam& team = fScoreboard.teams[size_t(t - 1)];
         if (watched == team.scorePanel) {
-            fEngine->SetMousedOverTeamNum(t);
+            fEngine->SetMousedOverTeamNum(fEngine->PlaceOfTeam(t));
             fEngine->SetMousedOverSeat(-1);
             menu = fScoreboard.teamPopup;
         }
         for (int s = 1; s <= MAX_SEATS_PER_TEAM && !menu; ++s)
             if (watched == team.seats[size_t(s - 1)] || watched == team.seats3D[size_t(s - 1)]) {
-                fEngine->SetMousedOverTeamNum(t);
+                fEngine->SetMousedOverTeamNum(fEngine->PlaceOfTeam(t));
                 fEngine->SetMousedOverSeat(s);
                 menu = fScoreboard.quizzerPopup;
             }

@@ -58,13 +58,17 @@ void TMatchControl::LinkScoreControls(qint32 teamNum, TShaderPanel* panel, QLabe
     fpScoreAppearanceBtn[i] = appearanceBtn;
     scoreStartPanel->hide();
     appearancePanel->hide();
-    connect(scoreStartSpin, &QSpinBox::valueChanged, this, [this, teamNum] { OnChangeStartingScoreSpin(teamNum); });
-    connect(scoreStartBtn, &QPushButton::clicked, this, [this, teamNum] { OnClickStartingScoreBtn(teamNum); });
+    // The editors stay with their team's panel; the handlers take the place it stands in now.
+    connect(scoreStartSpin, &QSpinBox::valueChanged, this,
+            [this, teamNum] { OnChangeStartingScoreSpin(PlaceOfTeam(teamNum)); });
+    connect(scoreStartBtn, &QPushButton::clicked, this,
+            [this, teamNum] { OnClickStartingScoreBtn(PlaceOfTeam(teamNum)); });
     connect(colorSelector, &QComboBox::activated, this,
-            [this, teamNum](int index) { OnSelectAppearanceColorSelector(teamNum, index); });
+            [this, teamNum](int index) { OnSelectAppearanceColorSelector(PlaceOfTeam(teamNum), index); });
     if (gSeatImages)
         gSeatImages->Fill3DStyleCombo(style);
-    connect(style, &QComboBox::currentIndexChanged, this, [this, teamNum] { OnChangeAppearanceStyle(teamNum); });
+    connect(style, &QComboBox::currentIndexChanged, this,
+            [this, teamNum] { OnChangeAppearanceStyle(PlaceOfTeam(teamNum)); });
     connect(appearanceBtn, &QPushButton::clicked, this, [this] { OnClickAppearanceBtn(); });
 }
 

@@ -115,6 +115,15 @@ void TMatchControl::EnableQuizzerPopup(bool enabled)
 
 void TMatchControl::EnableQuestionNumberPopup(bool) {}
 
+namespace {
+// The starting-score and appearance editors were made with their team's score panel and move with
+// it when teams swap: the editors of a place are those of the team standing there now.
+size_t EditorOf(qint32 place)
+{
+    return size_t((gSS ? gSS->GetSwappedTeamNum(place) : place) - 1);
+}
+} // namespace
+
 // --- appearance ---
 
 void TMatchControl::OnClickMenuTeamAppearance()
@@ -122,7 +131,7 @@ void TMatchControl::OnClickMenuTeamAppearance()
     for (qint32 t = 1; t <= MAX_TEAMS_SUPPORTED_BY_BOX; ++t) {
         if (QLabel* eft = Visual(t).teamEFT)
             eft->hide();
-        if (QWidget* panel = fpScoreAppearancePanel[size_t(t - 1)])
+        if (QWidget* panel = fpScoreAppearancePanel[EditorOf(t)])
             panel->show();
     }
 }
@@ -130,7 +139,7 @@ void TMatchControl::OnClickMenuTeamAppearance()
 void TMatchControl::OnClickAppearanceBtn()
 {
     for (qint32 t = 1; t <= MAX_TEAMS_SUPPORTED_BY_BOX; ++t) {
-        if (QWidget* panel = fpScoreAppearancePanel[size_t(t - 1)])
+        if (QWidget* panel = fpScoreAppearancePanel[EditorOf(t)])
             panel->hide();
         if (QLabel* eft = Visual(t).teamEFT)
             eft->show();
@@ -139,7 +148,7 @@ void TMatchControl::OnClickAppearanceBtn()
 
 void TMatchControl::OnSelectAppearanceColorSelector(qint32 teamNum, qint32 index)
 {
-    QComboBox* selector = fpScoreAppearanceColorSelector[size_t(teamNum - 1)];
+    QComboBox* selector = fpScoreAppearanceColorSelector[EditorOf(teamNum)];
     if (!selector || index < 0)
         return;
     UpdateTeamColor(teamNum, TColor(selector->itemData(index).toUInt()));
@@ -150,7 +159,7 @@ void TMatchControl::OnChangeAppearanceStyle(qint32 teamNum)
 {
     if (!fHandleEvents)
         return;
-    QComboBox* chosen = fpScoreAppearanceStyle[size_t(teamNum - 1)];
+    QComboBox* chosen = fpScoreAppearanceStyle[EditorOf(teamNum)];
     if (!chosen)
         return;
     fHandleEvents = false;
@@ -173,15 +182,15 @@ void TMatchControl::OnClickMenuTeamStartingScore()
         return;
     if (QLabel* eft = Visual(t).teamEFT)
         eft->hide();
-    if (QSpinBox* spin = fpScoreStartSpin[size_t(t - 1)])
+    if (QSpinBox* spin = fpScoreStartSpin[EditorOf(t)])
         spin->setValue(gSS->GetTeamScoreFromSeats(t));
-    if (QWidget* panel = fpScoreStartPanel[size_t(t - 1)])
+    if (QWidget* panel = fpScoreStartPanel[EditorOf(t)])
         panel->show();
 }
 
 void TMatchControl::OnChangeStartingScoreSpin(qint32 teamNum)
 {
-    QSpinBox* spin = fpScoreStartSpin[size_t(teamNum - 1)];
+    QSpinBox* spin = fpScoreStartSpin[EditorOf(teamNum)];
     if (!spin || teamNum > gSS->GetTotalTeams())
         return;
     gSS->SetTeamScoreFromSeats(teamNum, spin->value());
@@ -190,7 +199,7 @@ void TMatchControl::OnChangeStartingScoreSpin(qint32 teamNum)
 
 void TMatchControl::OnClickStartingScoreBtn(qint32 teamNum)
 {
-    if (QWidget* panel = fpScoreStartPanel[size_t(teamNum - 1)])
+    if (QWidget* panel = fpScoreStartPanel[EditorOf(teamNum)])
         panel->hide();
     if (QLabel* eft = Visual(teamNum).teamEFT)
         eft->show();

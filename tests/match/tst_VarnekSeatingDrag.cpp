@@ -13,7 +13,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -300,6 +302,30 @@ void tst_VarnekSeatingDrag::swapMovesTheTeamsControlsAndIsRecorded()
     QCOMPARE(SeatedID(2, 2), 2);
     QCOMPARE(gSS->LastEvent().GetEventType(), seSubIn);
     QCOMPARE(Names(Active(1)), QStringList({"Ann#1", "Ben#2"}));
+
+    // The menus opened over Eagles' panel and seat are Eagles' menus, in their new place.
+    TMatchControl& engine = *Form().Engine();
+    for (QWidget* control : {static_cast<QWidget*>(Team(1).scorePanel), static_cast<QWidget*>(Seat(1, 1))}) {
+        engine.SetMousedOverTeamNum(0);
+        QTest::mousePress(control, Qt::RightButton);
+        Form().Scoreboard().teamPopup->hide();
+        Form().Scoreboard().quizzerPopup->hide();
+        QCOMPARE(engine.GetMousedOverTeamNum(), 2);
+    }
+    // Eagles' starting score is set in the editor on Eagles' panel.
+    QTest::mousePress(Team(1).scorePanel, Qt::RightButton);
+    Form().Scoreboard().teamPopup->hide();
+    engine.OnClickMenuTeamStartingScore();
+    QVERIFY(Team(1).scoreStartPanel->isVisibleTo(Team(1).scorePanel));
+    QVERIFY(!Team(2).scoreStartPanel->isVisibleTo(Team(2).scorePanel));
+    QCOMPARE(Team(1).scoreStartSpin->value(), gSS->GetTeamScoreFromSeats(2));
+    Team(1).scoreStartSpin->setValue(70);
+    QCOMPARE(gSS->GetTeamScoreFromSeats(2), 70);
+    QCOMPARE(Team(1).score->text(), "70");
+    QCOMPARE(Team(2).score->text(), "0");
+    QTest::mouseClick(Team(1).scoreStartBtn, Qt::LeftButton);
+    QVERIFY(!Team(1).scoreStartPanel->isVisibleTo(Team(1).scorePanel));
+    QVERIFY(Team(1).eft->isVisibleTo(Team(1).scorePanel));
 }
 
 void tst_VarnekSeatingDrag::pressForcesAJumpOnlyWhileJumpsAreTaken_data()
