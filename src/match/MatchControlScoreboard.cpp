@@ -44,6 +44,8 @@ void TMatchControl::SaveResumeFile(bool eventDone)
     const qint32 events = gSS->GetTotalEvents();
     if (!fInitialized || fUndoOperation || fMatchStatus != msInProgress)
         return;
+    if (!eventDone && fEventDepth > 0)
+        return; // the event's own end saves, with its next question
     // An empty sheet adds nothing to what the file holds, and may be a match about to be taken up.
     if (events == fResumeFileEvents && (!eventDone || events == 0))
         return;
