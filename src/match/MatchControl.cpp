@@ -5,6 +5,7 @@
 #include "quiz/Rules.h"
 #include "quiz/Scoresheet.h"
 #include "seatbox/Microphone.h"
+#include "seatbox/Sound.h"
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -84,4 +85,16 @@ void TMatchControl::HideRulingPanel()
     fRulingControl->Hide();
     if (fpAutoAnswerClockTimer)
         fpAutoAnswerClockTimer->stop();
+}
+
+void TMatchControl::PlaySound(TSoundType type)
+{
+    if (gSound)
+        gSound->DoSound(type);
+}
+
+QString TMatchControl::TwoDigits(qint32 seconds)
+{
+    return seconds < 0 ? QStringLiteral("-%1").arg(-seconds, 2, 10, QLatin1Char('0'))
+                       : QStringLiteral("%1").arg(seconds, 2, 10, QLatin1Char('0'));
 }

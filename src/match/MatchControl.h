@@ -8,10 +8,13 @@
 #include "quiz/MatchEvent.h"
 #include "quiz/PromptValueSource.h"
 #include "quiz/ScoresheetHooks.h"
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <array>
 #include <memory>
+
+enum TSoundType : quint8;
 
 class QAction;
 class QChartView;
@@ -338,6 +341,10 @@ protected:
 
 private:
     TTeamVisualControls& Visual(qint32 teamNum);
+    static void PlaySound(TSoundType type);   // the event sound, when sounds are set up
+    static QString TwoDigits(qint32 seconds); // a clock's figure, "07" or "-07"
+    void StandJumperNumbered(qint32 n);
+    QList<qint32> BonusTeams() const;
     void RunEvent(TMatchEvent matchEvent);
     void RulingOnJumpButton(TGlowButton* sender, quint32 kind, qint32 group, qint32 value);
     void RulingOnBonusButton(TGlowButton* sender, quint32 kind, qint32 group, qint32 value);

@@ -19,18 +19,6 @@ const std::array<QString, 4> place2 = {QStringLiteral("Winner"), QString(), QStr
 const std::array<QString, 4> place34 = {QStringLiteral("1st"), QStringLiteral("2nd"), QStringLiteral("3rd"),
                                         QStringLiteral("4th")};
 
-QString TwoDigits(qint32 value)
-{
-    return value < 0 ? QStringLiteral("-%1").arg(-value, 2, 10, QLatin1Char('0'))
-                     : QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
-
-void PlaySound(TSoundType type)
-{
-    if (gSound)
-        gSound->DoSound(type);
-}
-
 QString ClockTitleFor(TClockState state)
 {
     switch (state) {

@@ -8,14 +8,6 @@
 #include "seatbox/Sound.h"
 #include <QAction>
 
-namespace {
-void PlaySound(TSoundType type)
-{
-    if (gSound)
-        gSound->DoSound(type);
-}
-} // namespace
-
 void TMatchControl::ManageMatchEvents(TMatchEvent matchEvent, qint32 jumpTeam, qint32 jumpSeat)
 {
     gSS->SetAlert(QString());

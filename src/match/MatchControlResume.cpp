@@ -220,13 +220,7 @@ void TMatchControl::ResumeJumpOrder()
             gSeats->SetQuizzerJumpOrderLabel(teamNum, seat, QString::number(order));
             gSeats->SetQuizzerJumpOrderVisible(teamNum, seat, true);
         }
-    const QString current = QString::number(gSS->GetCurrentJumper());
-    for (qint32 t = 1; t <= gSS->GetTotalTeams(); ++t)
-        for (qint32 s = 1; s <= MAX_SEATS_PER_TEAM; ++s)
-            if (gSeats->GetQuizzerJumpOrderVisible(t, s) && gSeats->GetQuizzerJumpOrderLabel(t, s) == current) {
-                gSeats->SetQuizzerActive(t, s, true);
-                gSeats->SetQuizzerStanding(t, s, true);
-            }
+    StandJumperNumbered(gSS->GetCurrentJumper());
     gSS->SetNextMatchEvent(meJumpN);
     fNextJumperTurn = true;
     ManageMatchEvents(meJump, -1, -1);

@@ -16,12 +16,6 @@
 #include <limits>
 
 namespace {
-void PlaySound(TSoundType type)
-{
-    if (gSound)
-        gSound->DoSound(type);
-}
-
 // Mutes the event sounds for the life of the object; the flag is put back however the scope
 // ends (an equation error throws).
 class TMutedSounds
@@ -208,13 +202,7 @@ void TMatchControl::CallNextJumper()
 {
     const qint32 next = gSS->GetCurrentJumper() + 1;
     gSS->SetCurrentJumper(next);
-    const QString label = QString::number(next);
-    for (qint32 t = 1; t <= gSS->GetTotalTeams(); ++t)
-        for (qint32 s = 1; s <= MAX_SEATS_PER_TEAM; ++s)
-            if (gSeats->GetQuizzerJumpOrderVisible(t, s) && gSeats->GetQuizzerJumpOrderLabel(t, s) == label) {
-                gSeats->SetQuizzerActive(t, s, true);
-                gSeats->SetQuizzerStanding(t, s, true);
-            }
+    StandJumperNumbered(next);
     fNextJumperTurn = true;
     QueueMatchEvent(meJump);
     gSS->SetNextMatchEvent(meJumpN);
@@ -273,19 +261,41 @@ void TMatchControl::RetireJumperIfOut()
     jumper.SetQsLeftToSit(std::numeric_limits<qint32>::max());
 }
 
+// The quizzer the jump order numbered n stands up to answer.
+void TMatchControl::StandJumperNumbered(qint32 n)
+{
+    const QString label = QString::number(n);
+    for (qint32 t = 1; t <= gSS->GetTotalTeams(); ++t)
+        for (qint32 s = 1; s <= MAX_SEATS_PER_TEAM; ++s)
+            if (gSeats->GetQuizzerJumpOrderVisible(t, s) && gSeats->GetQuizzerJumpOrderLabel(t, s) == label) {
+                gSeats->SetQuizzerActive(t, s, true);
+                gSeats->SetQuizzerStanding(t, s, true);
+            }
+}
+
+// The teams a bonus goes to, in the order of the ruling groups: every opposing team with a
+// quizzer in the jumper's seat that may still answer, at most as many as there are groups.
+QList<qint32> TMatchControl::BonusTeams() const
+{
+    QList<qint32> teams;
+    for (qint32 t = 1; t <= gSS->GetTotalTeams() && teams.size() < MAX_VISIBLE_RULING_GROUPS; ++t)
+        if (t != fJumpTeam && gSeats->GetQuizzerOccupied(t, fJumpSeat) && gSS->GetTeamEligibleFromSeats(t))
+            teams << t;
+    return teams;
+}
+
 // The question goes to the quizzer in the same seat on each opposing team.
 void TMatchControl::OnBonus()
 {
     SetAnswerClock();
     std::array<TColor, MAX_PANELS> colors{};
     std::array<QString, MAX_PANELS> names{};
-    qint32 counted = 0;
-    for (qint32 t = 1; t <= gSS->GetTotalTeams() && counted < MAX_VISIBLE_RULING_GROUPS; ++t) {
-        if (t == fJumpTeam || !gSeats->GetQuizzerOccupied(t, fJumpSeat) || !gSS->GetTeamEligibleFromSeats(t))
-            continue;
-        colors[size_t(counted)] = gSeats->GetTeamColor(t);
-        names[size_t(counted)] = gSS->GetQuizzerFullNameFromSeats(t, fJumpSeat);
-        ++counted;
+    const QList<qint32> teams = BonusTeams();
+    const qint32 counted = qint32(teams.size());
+    for (qint32 k = 0; k < counted; ++k) {
+        const qint32 t = teams[k];
+        colors[size_t(k)] = gSeats->GetTeamColor(t);
+        names[size_t(k)] = gSS->GetQuizzerFullNameFromSeats(t, fJumpSeat);
         gSeats->SetQuizzerActive(t, fJumpSeat, true);
         gSeats->SetQuizzerStanding(t, fJumpSeat, true);
     }
@@ -322,9 +332,7 @@ void TMatchControl::OnRulingOnBonus()
     {
         const TMutedSounds muted;
         qint32 counted = 0;
-        for (qint32 t = 1; t <= gSS->GetTotalTeams() && counted < MAX_VISIBLE_RULING_GROUPS; ++t) {
-            if (t == fJumpTeam || !gSeats->GetQuizzerOccupied(t, fJumpSeat) || !gSS->GetTeamEligibleFromSeats(t))
-                continue;
+        for (const qint32 t : BonusTeams()) {
             ++counted;
             const bool correct = fRulingControl->GetRulingGroup(counted).ruling == rulingCorrect;
             gSS->AddQuestionEvent(t, gSeats->GetTeamID(t), fJumpSeat, gSeats->GetQuizzerID(t, fJumpSeat),

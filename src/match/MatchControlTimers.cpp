@@ -12,13 +12,6 @@
 #include <QTimeEdit>
 #include <QTimer>
 
-namespace {
-QString TwoDigits(qint32 value)
-{
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
-} // namespace
-
 void TMatchControl::OnSecondsTimer()
 {
     --fSecondsRemaining;
@@ -31,16 +24,10 @@ void TMatchControl::OnSecondsTimer()
     switch (fClockState) {
     case clockJump: ManageMatchEvents(meJumpClockExpired, fJumpTeam, fJumpSeat); break;
     case clockAnswer: ManageMatchEvents(meAnswerClockExpired, fJumpTeam, fJumpSeat); break;
-    case clockTimeout:
-        if (gSound)
-            gSound->DoSound(stTimeoutExpired);
-        break;
+    case clockTimeout: PlaySound(stTimeoutExpired); break;
     case clockAppeal: ManageMatchEvents(meAppealClockExpired, -1, -1); break;
     case clockRebuttal: ManageMatchEvents(meRebuttalClockExpired, -1, -1); break;
-    case clockOTHER:
-        if (gSound)
-            gSound->DoSound(stOtherClockExpired);
-        break;
+    case clockOTHER: PlaySound(stOtherClockExpired); break;
     default: break;
     }
 }
