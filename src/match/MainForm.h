@@ -199,7 +199,6 @@ private:
     void ResetEngine();               // step 21
     void SetEngineUnarmed();          // step 25
     void SetEngineInitialized();      // step 27
-    void LayOutScoreboard();          // on resize, once initialised
     void PlaceScoreboardPage(QWidget* page);
     // ---- end of the engine's side ----
 
@@ -298,6 +297,7 @@ private:
     // ---- undo, match review, printing and resume (MainFormReview.cpp) ----
     bool AskToResume() const;
     void OfferTournamentResume();
+
 public:
     // The three undo commands: the review page's button, the question menu's undo and restart
     // items; a direct call undoes the newest event.
