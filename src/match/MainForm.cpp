@@ -260,10 +260,8 @@ void TMainForm::FormCreate()
 // may run beside the match program.
 bool TMainForm::SingleInstanceTest()
 {
-    const QString running = RunningFamilyTitle();
-    if (running.isEmpty())
+    if (PassSingleInstanceTest())
         return true;
-    TDialogs::MessageDlg(SingleInstanceWarning(running), mtWarning, mbOK, QStringLiteral("Warning"));
     QCoreApplication::quit();
     return false;
 }
