@@ -289,6 +289,7 @@ private:
     void ShowSmartMessage(const QString& text);
     void ShowAttachedDevice();
     void SendPadOrientations();
+    void ApplyBuzzerSettings(); // the buzzer check and volume, to the box and to the page
     void UnarmForEquipmentChange();
     bool EditByte(QLineEdit* edit, quint8& value); // false, with a message, when it holds no whole number
     TVirtualSeatsServer* fVirtualSeats = nullptr;
