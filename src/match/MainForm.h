@@ -179,6 +179,7 @@ private:
     void LoadRuleSetAndTheme();
     void FinishStart();
     bool FormClose();
+    void ReleaseEngineAndDriver(); // the driver disconnected first, the engine before the rest
     void Log(const QString& line) const;
     void Step(int number);
     // ---- end of start-up ----
