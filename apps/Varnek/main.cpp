@@ -1,7 +1,6 @@
 #include "common/Helpers.h"
 #include "common/ProgramFolder.h"
 #include "match/MainForm.h"
-#include "match/RulingActionTable.h"
 #include "match/SelectNewCaptain.h"
 #include "platform/PelloraApplication.h"
 
@@ -16,13 +15,10 @@ int main(int argc, char** argv)
     TMainForm form;
     if (!form.Started())
         return 0;
-    TRulingActionTable rulingActionTable(&form);
-    RulingActionTable = &rulingActionTable;
     TSelectNewCaptain selectNewCaptain(&form);
     SelectNewCaptain = &selectNewCaptain;
     form.show();
     const int result = app.exec();
     SelectNewCaptain = nullptr;
-    RulingActionTable = nullptr;
     return result;
 }

@@ -70,14 +70,7 @@ TMainForm::TMainForm(const TMainFormSetup& setup, QWidget* parent) : QMainWindow
 // last, so that an error while the rest goes is still bundled.
 TMainForm::~TMainForm()
 {
-    if (fJumpseats)
-        fJumpseats->Disconnect();
-    // The engine lets go of the scoresheet's hooks and the rule set before they go.
-    fEngine.reset();
-    gMC = nullptr;
-    gJumpseats = nullptr;
-    fJumpseats.reset();
-    fFlashDrive.reset();
+    ReleaseEngineAndDriver();
     if (gSchedule == fSchedule.get())
         gSchedule = nullptr;
     fSchedule.reset();
@@ -260,10 +253,8 @@ void TMainForm::FormCreate()
 // may run beside the match program.
 bool TMainForm::SingleInstanceTest()
 {
-    const QString running = RunningFamilyTitle();
-    if (running.isEmpty())
+    if (PassSingleInstanceTest())
         return true;
-    TDialogs::MessageDlg(SingleInstanceWarning(running), mtWarning, mbOK, QStringLiteral("Warning"));
     QCoreApplication::quit();
     return false;
 }
@@ -424,17 +415,7 @@ bool TMainForm::FormClose()
         return true;
     fClosed = true;
     Log(QStringLiteral("FormClose"));
-    if (fJumpseats)
-        fJumpseats->Disconnect();
-    // The match's state is the engine's until it goes; the resume file and the settings file are
-    // written from what it held.
-    fEngineMatchStatus = EngineMatchStatus();
-    // The engine lets go of the scoresheet's hooks and the rule set before they go.
-    fEngine.reset();
-    gMC = nullptr;
-    gJumpseats = nullptr;
-    fJumpseats.reset();
-    fFlashDrive.reset();
+    ReleaseEngineAndDriver();
     const TEngineMatchStatus match = EngineMatchStatus();
     if (match.status == msInProgress && gSS) {
         gSS->SaveResumeFile();
@@ -446,14 +427,27 @@ bool TMainForm::FormClose()
     return true;
 }
 
+void TMainForm::ReleaseEngineAndDriver()
+{
+    if (fJumpseats)
+        fJumpseats->Disconnect();
+    // The match's state is the engine's until it goes; the resume file and the settings file are
+    // written from what it held.
+    fEngineMatchStatus = EngineMatchStatus();
+    // The engine lets go of the scoresheet's hooks and the rule set before they go.
+    fEngine.reset();
+    gMC = nullptr;
+    gJumpseats = nullptr;
+    fJumpseats.reset();
+    fFlashDrive.reset();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Frame
 
 void TMainForm::UpdateTitleBar()
 {
-    const QString ruleSet =
-        fRulesPage ? fRulesPage->Control<QComboBox>(QStringLiteral("ui_rulesRuleSetCB"))->currentText() : QString();
-    setWindowTitle(OwnTitle() + QStringLiteral(" (") + ruleSet + QStringLiteral(")"));
+    setWindowTitle(OwnTitle() + QStringLiteral(" (") + RuleSetName() + QStringLiteral(")"));
 }
 
 void TMainForm::ui_PagerMainChange()
@@ -507,7 +501,7 @@ QString TMainForm::RuleSetName() const
 
 QString TMainForm::ScheduleName() const
 {
-    return ui_tournamentSchedule ? ui_tournamentSchedule->currentText() : QString();
+    return TournamentScheduleName();
 }
 
 bool TMainForm::TournamentMode() const

@@ -179,6 +179,7 @@ private:
     void LoadRuleSetAndTheme();
     void FinishStart();
     bool FormClose();
+    void ReleaseEngineAndDriver(); // the driver disconnected first, the engine before the rest
     void Log(const QString& line) const;
     void Step(int number);
     // ---- end of start-up ----
@@ -199,7 +200,6 @@ private:
     void ResetEngine();               // step 21
     void SetEngineUnarmed();          // step 25
     void SetEngineInitialized();      // step 27
-    void LayOutScoreboard();          // on resize, once initialised
     void PlaceScoreboardPage(QWidget* page);
     // ---- end of the engine's side ----
 
@@ -290,6 +290,7 @@ private:
     void ShowSmartMessage(const QString& text);
     void ShowAttachedDevice();
     void SendPadOrientations();
+    void ApplyBuzzerSettings(); // the buzzer check and volume, to the box and to the page
     void UnarmForEquipmentChange();
     bool EditByte(QLineEdit* edit, quint8& value); // false, with a message, when it holds no whole number
     TVirtualSeatsServer* fVirtualSeats = nullptr;
@@ -298,6 +299,7 @@ private:
     // ---- undo, match review, printing and resume (MainFormReview.cpp) ----
     bool AskToResume() const;
     void OfferTournamentResume();
+
 public:
     // The three undo commands: the review page's button, the question menu's undo and restart
     // items; a direct call undoes the newest event.

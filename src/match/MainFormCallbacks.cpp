@@ -343,13 +343,19 @@ void TMainForm::ui_equipmentPropertyOfSaveBTNClick()
     ui_equipmentPropertyOfSaveBTN->setEnabled(false);
 }
 
-void TMainForm::ui_equipmentBeepFromBoxClick()
+// The box sounds nothing while its buzzer group is hidden: no device, or one without a buzzer.
+void TMainForm::ApplyBuzzerSettings()
 {
     const bool on = ui_equipmentBeepFromBoxGB->isVisibleTo(ui_PageEquipment) && ui_equipmentBeepFromBox->isChecked();
     const int position = ui_equipmentBeepFromBoxVolume->value();
     fJumpseats->SetSpeakerVolume(on ? quint8(position) : 0);
     ui_equipmentBeepFromBoxVolume->setEnabled(ui_equipmentBeepFromBox->isChecked());
     ui_equipmentBeepFromBoxVolumeLabel->setText(QString::number(position * 10) + QLatin1Char('%'));
+}
+
+void TMainForm::ui_equipmentBeepFromBoxClick()
+{
+    ApplyBuzzerSettings();
     if (fJumpseats->GetSpeakerVolume() > 0)
         fJumpseats->BeepDevice();
 }

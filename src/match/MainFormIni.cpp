@@ -202,12 +202,8 @@ void TMainForm::ApplyDefaultPlacement()
 
 void TMainForm::ApplyEquipmentSettings()
 {
-    fJumpseats->SetSeatsOrderedLtoR(PadOrientation(1), PadOrientation(2), PadOrientation(3), PadOrientation(4));
-    const bool beep = ui_equipmentBeepFromBox->isChecked();
-    const int volume = ui_equipmentBeepFromBoxVolume->value();
-    ui_equipmentBeepFromBoxVolume->setEnabled(beep);
-    ui_equipmentBeepFromBoxVolumeLabel->setText(QString::number(volume * 10) + QLatin1Char('%'));
-    fJumpseats->SetSpeakerVolume(quint8(!ui_equipmentBeepFromBoxGB->isHidden() && beep ? volume : 0));
+    SendPadOrientations();
+    ApplyBuzzerSettings();
 }
 
 void TMainForm::SaveINIFile()

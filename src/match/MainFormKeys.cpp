@@ -151,7 +151,7 @@ bool TMainForm::FormKeyDown(const QKeyEvent& key)
             return true;
         }
         if (key.key() == Qt::Key_S && CtrlShiftOnly(key)) {
-            superUser = true;
+            SetSuperUser();
             return true;
         }
         if (key.key() == Qt::Key_Space) {

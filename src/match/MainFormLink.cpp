@@ -106,13 +106,6 @@ void TMainForm::SetEngineInitialized()
     fEngine->SetInitialized(true);
 }
 
-void TMainForm::LayOutScoreboard()
-{
-    if (!fEngine)
-        return;
-    fEngine->DistributeComponents();
-}
-
 TEngineMatchStatus TMainForm::EngineMatchStatus() const
 {
     if (!fEngine)

@@ -188,11 +188,7 @@ void TMainForm::OfferDriveSchedule(const QString& s, QStringList& failed)
     ui_tournamentSchedule->setCurrentIndex(ui_tournamentSchedule->findText(s)); // loads it
     ui_tournamentSchedule->setEditText(s);
     fLastScheduleLoaded = s;
-    fEngine->SetTournamentMode(true);
-    fEngine->SetMatchStatus(msNotStarted);
-    fEngine->SetTournamentRoom(1);
-    fEngine->SetTournamentRound(1);
-    fEngine->SetTournamentName(s);
+    SetEngineMatchStatus({msNotStarted, true, s, 1, 1});
     fEngine->SetTournamentName();
     ui_PagerMain->setCurrentWidget(ui_PageMatchControl);
     ui_PagerMatchControl->setCurrentWidget(ui_PageTournament);

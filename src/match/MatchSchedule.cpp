@@ -55,7 +55,7 @@ TColor LabelColor(const QLabel* label)
 void SetLabelColor(QLabel* label, TColor color)
 {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(int(color & 0xFF), int(color >> 8 & 0xFF), int(color >> 16 & 0xFF)));
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(ColorToRgb(color)));
     label->setPalette(palette);
 }
 

@@ -414,11 +414,6 @@ void TRulesEditor::RetrieveQuestionActionTableData(qint32 index)
     RulingActionTable->SetTag(index);
 }
 
-void TRulesEditor::UpdateQuestionActionTableData(qint32 index, qint32 row, qint32 questionPlus, qint32 actionIndex)
-{
-    UpdateActionTableRow(TabSet(tgQuestions)->currentIndex(), index, row, questionPlus, actionIndex);
-}
-
 void TRulesEditor::UpdateActionTableRow(qint32 type, qint32 index, qint32 row, qint32 questionPlus, qint32 actionIndex)
 {
     if (row < 1 || row > TABLE_QUESTION_ACTION_ROWS)

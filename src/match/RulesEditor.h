@@ -27,8 +27,7 @@ public:
     void UpdateFoulData(qint32 foul);
     void UpdateAppealData(qint32 appeal);
     void RetrieveQuestionActionTableData(qint32 index);
-    void UpdateQuestionActionTableData(qint32 index, qint32 row, qint32 questionPlus, qint32 actionIndex);
-    // The same row, into the table of a given type slot rather than the active tab's.
+    // One row of the action table of a given question type slot, not necessarily the active tab's.
     void UpdateActionTableRow(qint32 type, qint32 index, qint32 row, qint32 questionPlus, qint32 actionIndex);
     // After a type was added (removed = -1) or removed, the stored action values of the types
     // 0 .. newCount-1 point at the same types as before; those of a removed type point nowhere.

@@ -55,9 +55,6 @@ public:
     bool rulesDirtyBit() const { return fRulesDirtyBit; }
     bool superUser() const { return fSuperUser; }
     void SetSuperUser() { fSuperUser = true; } // never cleared once set
-    QString RulesFolder() const;
-    QString UserRulesFolder() const;
-    qint32 ActionTableType() const { return fActionTableType; } // -1: the dialog writes nowhere
     qint32 lastQuestionTab() const { return fLastQuestionTab; }
     qint32 lastFoulTab() const { return fLastFoulTab; }
     qint32 lastAppealTab() const { return fLastAppealTab; }
@@ -127,6 +124,8 @@ private:
     void EnableActionTableButton(qint32 tag);
 
     // rule-set files (RulesPage.cpp)
+    QString RulesFolder() const;
+    QString UserRulesFolder() const;
     bool SaveRules(const QString& name);
     QString EntryFolder(qint32 entry) const; // the folder an entry of the list was found in
     bool MayDiscardMatch(const QString& name);

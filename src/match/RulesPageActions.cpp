@@ -294,10 +294,6 @@ bool TRulesPage::SaveRules(const QString& name)
 
 void TRulesPage::ui_rulesDeleteBTNClick()
 {
-    if (gRules->generalRulesAreOfficial()) {
-        TDialogs::MessageDlg("You may not delete official Rule Sets.", mtInformation, mbOK, "Information");
-        return;
-    }
     // Only the selected entry goes, from the folder it was listed from: a typed name could
     // otherwise reach an official file, and a name in both folders must reach the user's copy.
     auto* combo = Control<QComboBox>("ui_rulesRuleSetCB");

@@ -4,6 +4,7 @@
 #include "MatchRig.h"
 #include "VarnekWindowRig.h"
 #include "match/MatchControl.h"
+#include "match/RulesPage.h"
 #include "match/RulingControl.h"
 #include "match/SelectNewCaptain.h"
 #include "platform/GlowButton.h"
@@ -258,8 +259,11 @@ void tst_VarnekOperatorKeys::hiddenKeyCombinations()
     QVERIFY(!Form().SuperUser());
     QTest::keyClick(&Form(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!Form().SuperUser());
+    QVERIFY(!Form().RulesPage()->superUser());
     QTest::keyClick(&Form(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(Form().SuperUser());
+    // The rules page decides by its own flag whether official rule sets may be overwritten.
+    QVERIFY(Form().RulesPage()->superUser());
 }
 
 void tst_VarnekOperatorKeys::lettersReachTheEditsOfOtherPages()
