@@ -6,10 +6,6 @@
 #include "match/MatchControl.h"
 #include "match/MatchSchedule.h"
 #include "platform/PopupMessage.h"
-#include "quiz/Rules.h"
-#include "quiz/Scoresheet.h"
-#include "quiz/Scoresheets.h"
-#include "seatbox/AllSeats.h"
 #include "tournament/NetworkClient.h"
 #include "tournament/UsbClass.h"
 #include <QComboBox>
@@ -136,16 +132,10 @@ void tst_VarnekDriveExchange::Tick()
 
 void tst_VarnekDriveExchange::PlayAndFinish(qint32 round, qint32 room)
 {
-    Form().ui_tournamentRoomTabSet->setCurrentIndex(room - 1);
-    Form().ui_tournamentMatchesListBox->setCurrentRow(round - 1);
+    fRig->SelectScheduled(round, room);
     gSchedule->PlayMatchClick();
-    gRules->setCurrentQuestionNumber(gRules->generalMatchDurationInQuestions() + 1);
-    for (qint32 team : {1, 1, 2})
-        gSS->AddQuestionEvent(team, team, 1, gSeats->GetQuizzerID(team, 1), asAnswerWasCorrect, naNew);
-    gSS->SetNextQNumInfo(quint8(gRules->currentQuestionNumber()), 0, qnABCIsNormal);
-    gMC->UpdateScoreBoard();
-    QCOMPARE(gMC->GetMatchStatus(), msComplete);
-    QVERIFY(QMetaObject::invokeMethod(Form().nv_TimerDelaySSsWrite, "timeout"));
+    fRig->EndMatch();
+    fRig->SaveResults();
 }
 
 void tst_VarnekDriveExchange::offeredScheduleTakenOnYes()
