@@ -103,8 +103,6 @@ void tst_VarnekDriveExchange::init()
 
 void tst_VarnekDriveExchange::cleanup()
 {
-    if (fRig->IsOpen())
-        Form().findChild<QTimer*>(QStringLiteral("nv_TimerDelaySSsWrite"))->stop();
     fRig.reset();
 }
 

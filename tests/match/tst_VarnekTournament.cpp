@@ -23,7 +23,6 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -94,8 +93,6 @@ void tst_VarnekTournament::init()
 
 void tst_VarnekTournament::cleanup()
 {
-    if (fRig->IsOpen())
-        Form().findChild<QTimer*>(QStringLiteral("nv_TimerDelaySSsWrite"))->stop();
     fRig.reset();
 }
 
