@@ -187,11 +187,6 @@ QString ResultsFile()
     return StoreFile() + QStringLiteral(".xml");
 }
 
-QString WindowIni()
-{
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral(".ini");
-}
-
 // The room's program folder, by relative path, less the settings file (named after the program).
 using TFolderFiles = std::map<QString, QByteArray>;
 
@@ -315,7 +310,7 @@ void tst_VarnekProgram::StoredMatchInProgress()
     TVarnekWindowRig rig;
     for (const auto& [name, bytes] : fRoom)
         rig.Folder().WriteFile(name, bytes);
-    rig.Folder().WriteFile(WindowIni(), Settings());
+    rig.Folder().WriteFile(TVarnekWindowRig::IniName(), Settings());
     rig.Open();
     TMainForm& form = rig.Form();
     form.nv_TimerAfterCreateTimer();
@@ -403,7 +398,7 @@ void tst_VarnekProgram::PlayInTheWindow(TFolderFiles& results)
     TVarnekWindowRig rig;
     for (const auto& [name, bytes] : fRoom)
         rig.Folder().WriteFile(name, bytes);
-    rig.Folder().WriteFile(WindowIni(), Settings());
+    rig.Folder().WriteFile(TVarnekWindowRig::IniName(), Settings());
     const QString writes = rig.Folder().File(QStringLiteral("writes.txt"));
     const QString feed = rig.Folder().File(QStringLiteral("feed.txt"));
     QVERIFY(FakeHid::Bus().LoadScenario(Scenario(writes, feed).toStdString()));

@@ -256,7 +256,7 @@ void tst_VarnekTournament::unreadableScheduleAtStartUp()
                        "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<members><divisions total=\"1\" "
                        "rooms=\"1\"><division id=\"1\"><teamsInMatch>two</teamsInMatch></division></divisions>"
                        "</members>\r\n");
-    const QString ini = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + ".ini";
+    const QString ini = TVarnekWindowRig::IniName();
     Folder().WriteFile(ini, "[MatchStatus]\r\nTournamentName=Spring\r\n");
     OpenWindow();
     QVERIFY(Form().Initialized());

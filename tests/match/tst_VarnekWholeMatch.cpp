@@ -332,7 +332,7 @@ void tst_VarnekWholeMatch::CloseMidMatch(TVarnekWindowRig& rig, bool killed)
     TScoresheet resumed(rig.Folder().Path());
     resumed.LoadFromFile(ResumeFile(rig));
     QCOMPARE(TMatchRig::Dump(resumed), played);
-    const QByteArray ini = rig.Folder().ReadFile(TMainForm::IniFileName().section(QLatin1Char('/'), -1));
+    const QByteArray ini = rig.Folder().ReadFile(TVarnekWindowRig::IniName());
     QVERIFY2(ini.contains("[MatchStatus]\r\nStatus=1\r\nIsTournament=1\r\nTournamentName=Harvest\r\n"
                           "TournamentRoom=1\r\nTournamentRound=1\r\n"),
              ini.constData());

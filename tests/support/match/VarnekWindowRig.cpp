@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -47,6 +48,11 @@ TVarnekWindowRig::~TVarnekWindowRig()
 {
     fForm.reset();
     FakeHid::Bus().Reset();
+}
+
+QString TVarnekWindowRig::IniName()
+{
+    return QFileInfo(TMainForm::IniFileName()).fileName();
 }
 
 void TVarnekWindowRig::Open()

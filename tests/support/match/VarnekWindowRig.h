@@ -42,6 +42,7 @@ public:
 
     TVarnekWindowRig();
     ~TVarnekWindowRig();
+    static QString IniName(); // the settings file's name in the program folder
 
     void Open();                        // the window, shown, its driver not yet polled
     void Open(const TOptions& options); // the window as the options ask
