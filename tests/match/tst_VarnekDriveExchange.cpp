@@ -2,6 +2,7 @@
 // schedule the drive carries is offered and taken, the room's results and crash bundles are left
 // on the drive at the next insertion, refused or failed files are named, and the drive is always
 // ejected. Also the Networking page's room-server client against a server on 127.0.0.1.
+#include "StandInProgram.h"
 #include "VarnekWindowRig.h"
 #include "match/MatchControl.h"
 #include "match/MatchSchedule.h"
@@ -28,10 +29,7 @@ namespace {
 
 QByteArray SampleSchedule()
 {
-    QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/Schedules/Sample.schedule.xml"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    return TStandInProgram::BuiltFile(QStringLiteral("Schedules/Sample.schedule.xml"));
 }
 
 QByteArray ControlFile(const QString& directory, const QString& schedule)

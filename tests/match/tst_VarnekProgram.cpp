@@ -128,12 +128,6 @@ QString Scenario(const QString& writeLog, const QString& feed)
         .arg(BOX, writeLog, feed);
 }
 
-QByteArray BuiltFile(const QString& relative)
-{
-    QFile file(TStandInProgram::BuildBin() + relative);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Three teams of three, one room, each pair meeting once.
 QByteArray ScheduleFile()
 {
@@ -163,7 +157,7 @@ QByteArray ScheduleFile()
 // The practice set made the room's own: a one-second jump period, three questions, no captains.
 QByteArray QuickRules()
 {
-    QByteArray rules = BuiltFile(QStringLiteral("Rules/Practice.rules"));
+    QByteArray rules = TStandInProgram::BuiltFile(QStringLiteral("Rules/Practice.rules"));
     rules.replace("Official=1\r\n", "Official=0\r\n")
         .replace("[Jump Period]\r\nDuration=5\r\n", "[Jump Period]\r\nDuration=1\r\n")
         .replace("NumberOfQuestions=15\r\n", "NumberOfQuestions=3\r\n");

@@ -2,6 +2,7 @@
 // temporary program folder, the whole window over the fake seat box, scripted dialogs and fake
 // sound: playing the selected match, the Play button by match state, the next match of the room,
 // the next-round reminder at fixed times, the results written at match end and their export.
+#include "StandInProgram.h"
 #include "VarnekWindowRig.h"
 #include "match/MatchControl.h"
 #include "match/MatchSchedule.h"
@@ -28,10 +29,7 @@ namespace {
 
 QByteArray SampleSchedule()
 {
-    QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/Schedules/Sample.schedule.xml"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    return TStandInProgram::BuiltFile(QStringLiteral("Schedules/Sample.schedule.xml"));
 }
 
 QStringList TeamNames()
