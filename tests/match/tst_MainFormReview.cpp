@@ -225,8 +225,9 @@ void tst_MainFormReview::delayedResultsSave()
     QCOMPARE(Form().nv_TimerDelaySSsWrite->interval(), 3000);
     Form().close(); // refused while the save is pending
     QVERIFY(Form().isVisible());
-    Form().nv_TimerDelaySSsWrite->setInterval(0);
-    QTRY_VERIFY(!Form().nv_TimerDelaySSsWrite->isActive());
+    QVERIFY(Form().nv_TimerDelaySSsWrite->isActive());
+    QVERIFY(QMetaObject::invokeMethod(Form().nv_TimerDelaySSsWrite, "timeout"));
+    QVERIFY(!Form().nv_TimerDelaySSsWrite->isActive());
     QCOMPARE(Form().findChild<TPopupMessage*>("ui_AlertMessageBox")->text() == "Results have been saved.", saveFile);
     QCOMPARE(Dialogs().Requests().isEmpty(), saveFile);
     Form().close();

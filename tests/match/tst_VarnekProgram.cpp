@@ -412,7 +412,9 @@ void tst_VarnekProgram::PlayInTheWindow(TFolderFiles& results)
         return;
     QTRY_COMPARE_WITH_TIMEOUT(gMC->GetMatchStatus(), msComplete, 30000);
     auto* delayedSave = rig.Form().findChild<QTimer*>(QStringLiteral("nv_TimerDelaySSsWrite"));
-    QTRY_VERIFY_WITH_TIMEOUT(!delayedSave->isActive(), 30000);
+    QVERIFY(delayedSave->isActive());
+    QVERIFY(QMetaObject::invokeMethod(delayedSave, "timeout"));
+    QVERIFY(!delayedSave->isActive());
     QCOMPARE(SeatCommands(TStandInProgram::Lines(writes)), ExpectedSeatCommands());
     QCOMPARE(rig.Dialogs().Requests().size(), 0); // nothing asked that nobody could answer
     QVERIFY(!QFile::exists(rig.Folder().File(QStringLiteral("Varnek.resume"))));
