@@ -174,7 +174,7 @@ void tst_MainFormReview::exportSummaryIntoSchedules()
     QCOMPARE(save.text, file);
     QVERIFY(save.defaultText.contains("*.txt"));
     const QStringList lines = QString::fromLatin1(Folder().ReadFile("Schedules/match_results.txt")).split("\r\n");
-    QCOMPARE(lines.size(), 1 + 7 + 1); // the header, the five rows, the empty text after the last line end
+    QCOMPARE(lines.size(), 1 + 7 + 1); // the header, the seven rows, the empty text after the last line end
     QVERIFY(lines[0].startsWith("\tNUM\tEVENT\tRESULT\tTEAM\tQUIZZER\t"));
     QVERIFY(lines[1].contains("\tMatch Start\t"));
     QVERIFY(!lines.join("").contains('<'));

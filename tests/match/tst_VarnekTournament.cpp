@@ -244,8 +244,6 @@ void tst_VarnekTournament::nothingPlaysWithoutASelectedRow()
     QCOMPARE(Form().ui_tournamentAssignTeamsListBox->count(), 0);
 }
 
-// Room 1 has two complete matches, room 2 two started ones: room 1 wins the tie and plays its
-// first round not complete; round 3 of room 1 holds no match and is passed over.
 // A schedule that the settings name but whose file cannot be read is refused with the reader's
 // message at start-up; the program starts without it.
 void tst_VarnekTournament::unreadableScheduleAtStartUp()
@@ -262,6 +260,8 @@ void tst_VarnekTournament::unreadableScheduleAtStartUp()
     QVERIFY(gSchedule->GetScheduleName().isEmpty());
 }
 
+// Room 1 has two complete matches, room 2 two started ones: room 1 wins the tie and plays its
+// first round not complete; round 3 of room 1 holds no match and is passed over.
 void tst_VarnekTournament::nextNoncompletedMatchOfTheRoom()
 {
     QByteArray xml = SampleSchedule();
