@@ -179,7 +179,7 @@ void tst_VarnekWholeMatch::Start(TVarnekWindowRig& rig)
     QVERIFY(rig.Form().Engine()->GetTournamentMode());
     QCOMPARE(gSS->GetTotalTeams(), 3);
     for (qint32 t = 1; t <= 3; ++t)
-        rig.SeatFromBench(t, 4);
+        QVERIFY(rig.SeatFromBench(t, 4));
     QCOMPARE(rig.Form().ui_ButtonArm->text(), QStringLiteral("Choose Captains"));
     for (qint32 t = 1; t <= 3; ++t)
         QVERIFY(rig.ChooseCaptain(t, 1));

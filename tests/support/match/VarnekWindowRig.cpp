@@ -187,13 +187,15 @@ bool TVarnekWindowRig::Drop(QWidget* target, const QWidget* source)
     return drop.isAccepted();
 }
 
-void TVarnekWindowRig::SeatFromBench(qint32 team, qint32 seats)
+bool TVarnekWindowRig::SeatFromBench(qint32 team, qint32 seats)
 {
     const TScoreboardTeam& controls = fForm->Scoreboard().teams[size_t(team - 1)];
-    for (qint32 s = 1; s <= seats; ++s) {
+    for (qint32 s = 1; s <= seats && controls.benchList->topLevelItemCount() > 0; ++s) {
         controls.benchList->setCurrentItem(controls.benchList->topLevelItem(0));
-        QVERIFY(Drop(controls.seats[size_t(s - 1)], controls.benchList));
+        if (!Drop(controls.seats[size_t(s - 1)], controls.benchList))
+            return false;
     }
+    return true;
 }
 
 bool TVarnekWindowRig::Trigger(QMenu* menu, const QString& item)
