@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -33,7 +32,8 @@ void Percentiles(benchmark::State& state, std::vector<double>& micros)
     state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
 }
 
-void StartFourTeams(TMatchRig& rig)
+// False when the start was refused: the dialog's text is then the benchmark's error.
+bool StartFourTeams(TMatchRig& rig, benchmark::State& state)
 {
     TMatchControlRules& rules = gRules->MatchControl();
     rules.SeatingMaxTeamsInMatch = 4;
@@ -41,16 +41,21 @@ void StartFourTeams(TMatchRig& rig)
     rules.FirstQuestion3Teams = 0;
     rules.FirstQuestion4Teams = 0;
     rig.StartSingleMatch(FourTeams, 5);
-    for (const QString& text : rig.Dialogs().Texts())
-        fprintf(stderr, "%s\n", qPrintable(text)); // a refused start would leave nothing to measure
+    if (!rig.Dialogs().Texts().isEmpty()) {
+        state.SkipWithError(
+            qPrintable(QStringLiteral("start refused: ") + rig.Dialogs().Texts().join(QLatin1Char('|'))));
+        return false;
+    }
     for (int t = 1; t <= 4; ++t)
         rig.MakeCaptain(t, 1);
+    return true;
 }
 
 void BM_JumpReportToRulingPanel(benchmark::State& state)
 {
     TMatchRig rig;
-    StartFourTeams(rig);
+    if (!StartFourTeams(rig, state))
+        return;
     const QByteArray jump = QByteArray::fromHex("8100040000");
     std::vector<double> micros;
     for (auto _ : state) {
@@ -67,7 +72,10 @@ void BM_JumpReportToRulingPanel(benchmark::State& state)
         const qint64 ns = clock.nsecsElapsed();
         micros.push_back(double(ns) / 1000.0);
         state.SetIterationTime(double(ns) * 1e-9);
-        rig.Rule(QStringLiteral("Cancel"));
+        if (!rig.Rule(QStringLiteral("Cancel")) || rig.Engine().GetRulingControl().GetVisible()) {
+            state.SkipWithError("the ruling did not close");
+            break;
+        }
     }
     Percentiles(state, micros);
 }
@@ -107,7 +115,8 @@ BENCHMARK(BM_JumpReportToBareCallback)->UseManualTime()->Iterations(2000)->Unit(
 void BM_UpdateScoreBoardFourTeams(benchmark::State& state)
 {
     TMatchRig rig;
-    StartFourTeams(rig);
+    if (!StartFourTeams(rig, state))
+        return;
     gSS->AddQuestionEvent(1, 1, 2, gSeats->GetQuizzerID(1, 2), asAnswerWasCorrect, naNew);
     for (auto _ : state)
         rig.Engine().UpdateScoreBoard();

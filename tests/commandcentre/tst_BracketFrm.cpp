@@ -1,3 +1,4 @@
+#include "ListTexts.h"
 #include "commandcentre/BracketFrm.h"
 #include "common/Constants.h"
 #include "tournament/TourneyDivisions.h"
@@ -40,14 +41,6 @@ TMessages Messages(std::initializer_list<int> messages, int bracket)
     for (int message : messages)
         list << qMakePair(message, bracket);
     return list;
-}
-
-QStringList Texts(const QListWidget* list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
 }
 
 QList<bool> Checks(const QListWidget* list)

@@ -1,3 +1,4 @@
+#include "ListTexts.h"
 #include "ScriptedDialogs.h"
 #include "TempProgramFolder.h"
 #include "commandcentre/BracketFrm.h"
@@ -61,14 +62,6 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-QStringList Texts(const QListWidget* list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
 }
 
 qint32 MatchesInTable()
@@ -411,7 +404,8 @@ void tst_MainForm::quizzersAreDroppedOntoTheSelectedTeam()
     QCOMPARE(fForm->ui_QuizzersListBox->selectedItems().size(), 1);
 
     // Only the quizzer lists feed each other; a team dragged from elsewhere is refused.
-    QVERIFY(!fForm->ListDrag(fForm->ui_TeamsInfoQuizzersOnTeamListBox, fForm->ui_EditScheduleAssignTeamsListBox, -1, true));
+    QVERIFY(
+        !fForm->ListDrag(fForm->ui_TeamsInfoQuizzersOnTeamListBox, fForm->ui_EditScheduleAssignTeamsListBox, -1, true));
     QVERIFY(!fForm->ListDrag(fForm->ui_EditScheduleMatchListBox, fForm->ui_QuizzersListBox, 0, true));
     QVERIFY(fForm->ListDrag(fForm->ui_TeamsInfoQuizzersOnTeamListBox, fForm->ui_QuizzersListBox, -1, true));
     QCOMPARE(fForm->ui_TeamsInfoQuizzersOnTeamListBox->count(), 1);

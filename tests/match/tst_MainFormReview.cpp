@@ -174,7 +174,7 @@ void tst_MainFormReview::exportSummaryIntoSchedules()
     QCOMPARE(save.text, file);
     QVERIFY(save.defaultText.contains("*.txt"));
     const QStringList lines = QString::fromLatin1(Folder().ReadFile("Schedules/match_results.txt")).split("\r\n");
-    QCOMPARE(lines.size(), 1 + 7 + 1); // the header, the five rows, the empty text after the last line end
+    QCOMPARE(lines.size(), 1 + 7 + 1); // the header, the seven rows, the empty text after the last line end
     QVERIFY(lines[0].startsWith("\tNUM\tEVENT\tRESULT\tTEAM\tQUIZZER\t"));
     QVERIFY(lines[1].contains("\tMatch Start\t"));
     QVERIFY(!lines.join("").contains('<'));
@@ -225,8 +225,9 @@ void tst_MainFormReview::delayedResultsSave()
     QCOMPARE(Form().nv_TimerDelaySSsWrite->interval(), 3000);
     Form().close(); // refused while the save is pending
     QVERIFY(Form().isVisible());
-    Form().nv_TimerDelaySSsWrite->setInterval(0);
-    QTRY_VERIFY(!Form().nv_TimerDelaySSsWrite->isActive());
+    QVERIFY(Form().nv_TimerDelaySSsWrite->isActive());
+    QVERIFY(QMetaObject::invokeMethod(Form().nv_TimerDelaySSsWrite, "timeout"));
+    QVERIFY(!Form().nv_TimerDelaySSsWrite->isActive());
     QCOMPARE(Form().findChild<TPopupMessage*>("ui_AlertMessageBox")->text() == "Results have been saved.", saveFile);
     QCOMPARE(Dialogs().Requests().isEmpty(), saveFile);
     Form().close();

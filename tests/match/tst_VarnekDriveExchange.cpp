@@ -2,14 +2,11 @@
 // schedule the drive carries is offered and taken, the room's results and crash bundles are left
 // on the drive at the next insertion, refused or failed files are named, and the drive is always
 // ejected. Also the Networking page's room-server client against a server on 127.0.0.1.
+#include "StandInProgram.h"
 #include "VarnekWindowRig.h"
 #include "match/MatchControl.h"
 #include "match/MatchSchedule.h"
 #include "platform/PopupMessage.h"
-#include "quiz/Rules.h"
-#include "quiz/Scoresheet.h"
-#include "quiz/Scoresheets.h"
-#include "seatbox/AllSeats.h"
 #include "tournament/NetworkClient.h"
 #include "tournament/UsbClass.h"
 #include <QComboBox>
@@ -32,10 +29,7 @@ namespace {
 
 QByteArray SampleSchedule()
 {
-    QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/Schedules/Sample.schedule.xml"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    return TStandInProgram::BuiltFile(QStringLiteral("Schedules/Sample.schedule.xml"));
 }
 
 QByteArray ControlFile(const QString& directory, const QString& schedule)
@@ -107,8 +101,6 @@ void tst_VarnekDriveExchange::init()
 
 void tst_VarnekDriveExchange::cleanup()
 {
-    if (fRig->IsOpen())
-        Form().findChild<QTimer*>(QStringLiteral("nv_TimerDelaySSsWrite"))->stop();
     fRig.reset();
 }
 
@@ -136,16 +128,10 @@ void tst_VarnekDriveExchange::Tick()
 
 void tst_VarnekDriveExchange::PlayAndFinish(qint32 round, qint32 room)
 {
-    Form().ui_tournamentRoomTabSet->setCurrentIndex(room - 1);
-    Form().ui_tournamentMatchesListBox->setCurrentRow(round - 1);
+    fRig->SelectScheduled(round, room);
     gSchedule->PlayMatchClick();
-    gRules->setCurrentQuestionNumber(gRules->generalMatchDurationInQuestions() + 1);
-    for (qint32 team : {1, 1, 2})
-        gSS->AddQuestionEvent(team, team, 1, gSeats->GetQuizzerID(team, 1), asAnswerWasCorrect, naNew);
-    gSS->SetNextQNumInfo(quint8(gRules->currentQuestionNumber()), 0, qnABCIsNormal);
-    gMC->UpdateScoreBoard();
-    QCOMPARE(gMC->GetMatchStatus(), msComplete);
-    QVERIFY(QMetaObject::invokeMethod(Form().nv_TimerDelaySSsWrite, "timeout"));
+    fRig->EndMatch();
+    fRig->SaveResults();
 }
 
 void tst_VarnekDriveExchange::offeredScheduleTakenOnYes()

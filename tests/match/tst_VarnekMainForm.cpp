@@ -32,11 +32,6 @@
 
 namespace {
 
-QString IniName()
-{
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral(".ini");
-}
-
 QStringList ZipNames(const QString& fileName)
 {
     QStringList names;
@@ -167,7 +162,7 @@ void tst_VarnekMainForm::Open(const QRect& screen, bool writeLog)
 QByteArray tst_VarnekMainForm::CloseAndReadIni()
 {
     Form().close();
-    return Folder().ReadFile(IniName());
+    return Folder().ReadFile(TVarnekWindowRig::IniName());
 }
 
 void tst_VarnekMainForm::secondInstanceCreatesNothing_data()
@@ -208,7 +203,7 @@ void tst_VarnekMainForm::secondInstanceCreatesNothing()
     // Closing the refused window writes nothing either.
     Form().SaveINIFile();
     Form().close();
-    QVERIFY(!QFileInfo::exists(Folder().File(IniName())));
+    QVERIFY(!QFileInfo::exists(Folder().File(TVarnekWindowRig::IniName())));
     QCOMPARE(Folder().ReadFile(QStringLiteral("debug.txt")), QByteArray("the log of the running program\r\n"));
 }
 
@@ -286,7 +281,7 @@ void tst_VarnekMainForm::missingIniGivesDefaultsCentred()
     Open(screen);
     QCOMPARE(QRect(Form().pos(), Form().size()), window);
     QCOMPARE(Form().minimumSize(), QSize(800, 576));
-    QVERIFY(!QFileInfo::exists(Folder().File(IniName()))); // written first at close
+    QVERIFY(!QFileInfo::exists(Folder().File(TVarnekWindowRig::IniName()))); // written first at close
 
     QCOMPARE(Form().ui_singleTeamsInMatch->value(), 2);
     QCOMPARE(Form().ui_singleActiveQuizzers->value(), 4);
@@ -325,7 +320,7 @@ void tst_VarnekMainForm::iniRoundTripsByteForByte()
     practice.replace("FirstQuestion4Teams=-1", "FirstQuestion4Teams=0");
     Folder().WriteFile(QStringLiteral("Rules/Practice.rules"), practice);
     const QByteArray file = FullIniFile();
-    Folder().WriteFile(IniName(), file);
+    Folder().WriteFile(TVarnekWindowRig::IniName(), file);
     Open();
     QVERIFY(Form().IniWasRead());
     QCOMPARE(QRect(Form().pos(), Form().size()), QRect(100, 50, 900, 700));
@@ -426,7 +421,8 @@ void tst_VarnekMainForm::valuesOutOfRangeAreKeptToTheirRange()
     QFETCH(QString, key);
     QFETCH(QString, value);
     QFETCH(QString, kept);
-    Folder().WriteFile(IniName(), QStringLiteral("[%1]\r\n%2=%3\r\n").arg(section, key, value).toLatin1());
+    Folder().WriteFile(TVarnekWindowRig::IniName(),
+                       QStringLiteral("[%1]\r\n%2=%3\r\n").arg(section, key, value).toLatin1());
     Open();
     QCOMPARE(IniValue(CloseAndReadIni(), key), kept);
 }
@@ -439,12 +435,12 @@ void tst_VarnekMainForm::closeWaitsForThePendingResultsSave()
     Form().close();
     QVERIFY(Form().isVisible());
     QVERIFY(Form().Driver());
-    QVERIFY(!QFileInfo::exists(Folder().File(IniName())));
+    QVERIFY(!QFileInfo::exists(Folder().File(TVarnekWindowRig::IniName())));
     Form().nv_TimerDelaySSsWrite->stop();
     Form().close();
     QVERIFY(!Form().isVisible());
     QVERIFY(!Form().Driver());
-    QVERIFY(QFileInfo::exists(Folder().File(IniName())));
+    QVERIFY(QFileInfo::exists(Folder().File(TVarnekWindowRig::IniName())));
 }
 
 void tst_VarnekMainForm::cornerPanelOpensTheNetworkingPage_data()
@@ -487,10 +483,10 @@ void tst_VarnekMainForm::crashFromAHandlerLeavesTheBundle()
     const QStringList copies = QDir(Folder().File("data")).entryList({QStringLiteral("bug_*.zip")}, QDir::Files);
     QCOMPARE(copies.size(), 1);
     QCOMPARE(ZipNames(Folder().File("data/" + copies.first())),
-             QStringList({"bugreport.txt", "screenshot.png", IniName(), "Varnek.resume", "Rules/Nazarene.rules",
-                          "Schedules/Spring.schedule.xml", "Schedules/Spring.results"}));
+             QStringList({"bugreport.txt", "screenshot.png", TVarnekWindowRig::IniName(), "Varnek.resume",
+                          "Rules/Nazarene.rules", "Schedules/Spring.schedule.xml", "Schedules/Spring.results"}));
     QVERIFY(Dialogs().Texts().contains("ERROR in a handler of the window"));
-    QVERIFY(QFileInfo::exists(Folder().File(IniName())));
+    QVERIFY(QFileInfo::exists(Folder().File(TVarnekWindowRig::IniName())));
     QVERIFY(QFileInfo::exists(Folder().File("Varnek.resume")));
     QVERIFY(!QFileInfo::exists(Folder().File("bugreport.txt")));
 }

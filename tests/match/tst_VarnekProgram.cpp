@@ -128,12 +128,6 @@ QString Scenario(const QString& writeLog, const QString& feed)
         .arg(BOX, writeLog, feed);
 }
 
-QByteArray BuiltFile(const QString& relative)
-{
-    QFile file(TStandInProgram::BuildBin() + relative);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Three teams of three, one room, each pair meeting once.
 QByteArray ScheduleFile()
 {
@@ -163,7 +157,7 @@ QByteArray ScheduleFile()
 // The practice set made the room's own: a one-second jump period, three questions, no captains.
 QByteArray QuickRules()
 {
-    QByteArray rules = BuiltFile(QStringLiteral("Rules/Practice.rules"));
+    QByteArray rules = TStandInProgram::BuiltFile(QStringLiteral("Rules/Practice.rules"));
     rules.replace("Official=1\r\n", "Official=0\r\n")
         .replace("[Jump Period]\r\nDuration=5\r\n", "[Jump Period]\r\nDuration=1\r\n")
         .replace("NumberOfQuestions=15\r\n", "NumberOfQuestions=3\r\n");
@@ -185,11 +179,6 @@ QString StoreFile()
 QString ResultsFile()
 {
     return StoreFile() + QStringLiteral(".xml");
-}
-
-QString WindowIni()
-{
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral(".ini");
 }
 
 // The room's program folder, by relative path, less the settings file (named after the program).
@@ -315,7 +304,7 @@ void tst_VarnekProgram::StoredMatchInProgress()
     TVarnekWindowRig rig;
     for (const auto& [name, bytes] : fRoom)
         rig.Folder().WriteFile(name, bytes);
-    rig.Folder().WriteFile(WindowIni(), Settings());
+    rig.Folder().WriteFile(TVarnekWindowRig::IniName(), Settings());
     rig.Open();
     TMainForm& form = rig.Form();
     form.nv_TimerAfterCreateTimer();
@@ -403,7 +392,7 @@ void tst_VarnekProgram::PlayInTheWindow(TFolderFiles& results)
     TVarnekWindowRig rig;
     for (const auto& [name, bytes] : fRoom)
         rig.Folder().WriteFile(name, bytes);
-    rig.Folder().WriteFile(WindowIni(), Settings());
+    rig.Folder().WriteFile(TVarnekWindowRig::IniName(), Settings());
     const QString writes = rig.Folder().File(QStringLiteral("writes.txt"));
     const QString feed = rig.Folder().File(QStringLiteral("feed.txt"));
     QVERIFY(FakeHid::Bus().LoadScenario(Scenario(writes, feed).toStdString()));
@@ -423,7 +412,9 @@ void tst_VarnekProgram::PlayInTheWindow(TFolderFiles& results)
         return;
     QTRY_COMPARE_WITH_TIMEOUT(gMC->GetMatchStatus(), msComplete, 30000);
     auto* delayedSave = rig.Form().findChild<QTimer*>(QStringLiteral("nv_TimerDelaySSsWrite"));
-    QTRY_VERIFY_WITH_TIMEOUT(!delayedSave->isActive(), 30000);
+    QVERIFY(delayedSave->isActive());
+    QVERIFY(QMetaObject::invokeMethod(delayedSave, "timeout"));
+    QVERIFY(!delayedSave->isActive());
     QCOMPARE(SeatCommands(TStandInProgram::Lines(writes)), ExpectedSeatCommands());
     QCOMPARE(rig.Dialogs().Requests().size(), 0); // nothing asked that nobody could answer
     QVERIFY(!QFile::exists(rig.Folder().File(QStringLiteral("Varnek.resume"))));

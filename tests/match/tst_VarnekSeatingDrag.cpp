@@ -85,7 +85,7 @@ void tst_VarnekSeatingDrag::cleanup()
 
 void tst_VarnekSeatingDrag::Open(const QString& ruleSet)
 {
-    const QString ini = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + ".ini";
+    const QString ini = TVarnekWindowRig::IniName();
     Folder().WriteFile(ini, ("[Rules]\r\nLastRuleSet=" + ruleSet + "\r\n").toLatin1());
     auto options = TVarnekWindowRig::TOptions::AsProgram();
     options.trace = [this](const QString& line) { fTrace << line; };

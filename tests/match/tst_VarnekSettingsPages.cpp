@@ -31,11 +31,6 @@
 
 namespace {
 
-QString IniName()
-{
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral(".ini");
-}
-
 const QByteArray kOfficialTheme = "[Certification]\r\nOfficial=1\r\n[Global]\r\nDisableEventSounds=0\r\n";
 const QByteArray kUserTheme = "[Global]\r\nDisableEventSounds=1\r\n";
 
@@ -179,7 +174,7 @@ void tst_VarnekSettingsPages::TypeTheme(const QString& text)
 
 void tst_VarnekSettingsPages::themesAreSortedAndAMissingThemeSelectsTheFirst()
 {
-    Folder().WriteFile(IniName(), "[Sounds]\r\nSoundTheme=Missing\r\n");
+    Folder().WriteFile(TVarnekWindowRig::IniName(), "[Sounds]\r\nSoundTheme=Missing\r\n");
     Folder().WriteFile(QStringLiteral("sounds/alpine.theme"), kUserTheme);
     Open();
     QStringList listed;
@@ -213,7 +208,7 @@ void tst_VarnekSettingsPages::trackBarsFollowTheRuleSet()
     rules.replace("MaxTeamsInMatch=4", "MaxTeamsInMatch=" + QByteArray::number(maxTeams));
     rules.replace("MaxActiveQuizzers=5", "MaxActiveQuizzers=" + QByteArray::number(maxActive));
     WriteRules("Rules/user/Limits.rules", rules);
-    Folder().WriteFile(IniName(), "[Rules]\r\nLastRuleSet=Practice\r\n");
+    Folder().WriteFile(TVarnekWindowRig::IniName(), "[Rules]\r\nLastRuleSet=Practice\r\n");
     Open();
     Form().ui_singleTeamsInMatch->setValue(teamsBefore);
     Form().ui_singleActiveQuizzers->setValue(4);
@@ -233,7 +228,7 @@ void tst_VarnekSettingsPages::trackBarsFollowTheRuleSet()
 void tst_VarnekSettingsPages::singleMatchStartsWithThePagesTeams()
 {
     WriteRules("Rules/Practice.rules", FourTeamPractice());
-    Folder().WriteFile(IniName(), "[Rules]\r\nLastRuleSet=Practice\r\n");
+    Folder().WriteFile(TVarnekWindowRig::IniName(), "[Rules]\r\nLastRuleSet=Practice\r\n");
     Open();
     Form().ui_singleTeamsInMatch->setValue(3);
     Form().ui_singleActiveQuizzers->setValue(3);
@@ -287,7 +282,7 @@ void tst_VarnekSettingsPages::themeSave()
     QFETCH(QString, message);
     QFETCH(QString, file);
     QFETCH(bool, officialAfter);
-    Folder().WriteFile(IniName(), "[Sounds]\r\nSoundTheme=" + loaded.toLatin1() + "\r\n");
+    Folder().WriteFile(TVarnekWindowRig::IniName(), "[Sounds]\r\nSoundTheme=" + loaded.toLatin1() + "\r\n");
     Open();
     if (superUser)
         Form().SetSuperUser();
@@ -314,7 +309,7 @@ void tst_VarnekSettingsPages::themeSave()
 void tst_VarnekSettingsPages::themeDeleteTakesOnlyTheSelectedUserTheme()
 {
     Folder().WriteFile(QStringLiteral("sounds/Mine.theme"), kUserTheme);
-    Folder().WriteFile(IniName(), "[Sounds]\r\nSoundTheme=Mine\r\n");
+    Folder().WriteFile(TVarnekWindowRig::IniName(), "[Sounds]\r\nSoundTheme=Mine\r\n");
     Open();
     // A typed official name does not reach the official file: the selected theme goes.
     TypeTheme("Competition");
@@ -337,7 +332,7 @@ void tst_VarnekSettingsPages::themeWithMissingFilesKeepsTheOldTheme()
 {
     Folder().WriteFile(QStringLiteral("sounds/Broken.theme"),
                        "[Global]\r\nDisableEventSounds=1\r\n[Sound003]\r\nFilename=nosuch.wav\r\n");
-    Folder().WriteFile(IniName(), "[Sounds]\r\nSoundTheme=Competition\r\n");
+    Folder().WriteFile(TVarnekWindowRig::IniName(), "[Sounds]\r\nSoundTheme=Competition\r\n");
     Open();
     const QByteArray jump = gSound->GetSoundData(2);
     QVERIFY(!jump.isEmpty());
@@ -368,7 +363,7 @@ void tst_VarnekSettingsPages::ruleSetLoadRefreshesTheWindow()
     rules.replace("MaxTeamsInMatch=2", "MaxTeamsInMatch=3");
     rules.replace("TeamHasCaptain=0", "TeamHasCaptain=1");
     WriteRules("Rules/user/Longer.rules", rules);
-    Folder().WriteFile(IniName(), "[Rules]\r\nLastRuleSet=Practice\r\n");
+    Folder().WriteFile(TVarnekWindowRig::IniName(), "[Rules]\r\nLastRuleSet=Practice\r\n");
     Open();
     QVERIFY(!MenuTexts(&Form(), "ui_ClockPopup").contains("77"));
     QVERIFY(!MenuTexts(&Form(), "ui_QuizzerPopup").contains("Captain"));
@@ -388,7 +383,7 @@ void tst_VarnekSettingsPages::ruleSetLoadRefreshesTheWindow()
 
 void tst_VarnekSettingsPages::ruleSetSaveRefreshesTheClockMenu()
 {
-    Folder().WriteFile(IniName(), "[Rules]\r\nLastRuleSet=Practice\r\n");
+    Folder().WriteFile(TVarnekWindowRig::IniName(), "[Rules]\r\nLastRuleSet=Practice\r\n");
     Open();
     R<QSpinBox>("ui_rulesTimeoutDurationSpin")->setValue(83);
     R<QComboBox>("ui_rulesRuleSetCB")->setEditText("Eighty");
@@ -421,7 +416,7 @@ void tst_VarnekSettingsPages::officialRuleSetTypedByNameIsNotDeleted()
 void tst_VarnekSettingsPages::userSetShadowingAnOfficialNameIsLoadedAndDeleted()
 {
     WriteRules("Rules/user/Practice.rules", FourTeamPractice().replace("Official=1", "Official=0"));
-    Folder().WriteFile(IniName(), "[Rules]\r\nLastRuleSet=Nazarene\r\n");
+    Folder().WriteFile(TVarnekWindowRig::IniName(), "[Rules]\r\nLastRuleSet=Nazarene\r\n");
     Open();
     auto* sets = R<QComboBox>("ui_rulesRuleSetCB");
     QStringList entries;
@@ -494,7 +489,7 @@ void tst_VarnekSettingsPages::newThenRemoveKeepsEveryActionOnItsType()
 
 void tst_VarnekSettingsPages::actionTableWritesIntoTheTypeItWasOpenedFor()
 {
-    Folder().WriteFile(IniName(), "[Rules]\r\nLastRuleSet=Nazarene\r\n");
+    Folder().WriteFile(TVarnekWindowRig::IniName(), "[Rules]\r\nLastRuleSet=Nazarene\r\n");
     Open();
     QVERIFY(RulingActionTable);
     const TQuestionActionTable second = gRules->QuestionSlot(1).actionIfCorrect2TeamTable;
@@ -510,7 +505,7 @@ void tst_VarnekSettingsPages::actionTableWritesIntoTheTypeItWasOpenedFor()
 
 void tst_VarnekSettingsPages::pickingARuleSetAsksBeforeDiscardingTheMatch()
 {
-    Folder().WriteFile(IniName(), "[Rules]\r\nLastRuleSet=Nazarene\r\n");
+    Folder().WriteFile(TVarnekWindowRig::IniName(), "[Rules]\r\nLastRuleSet=Nazarene\r\n");
     Open();
     gSS->AddTimeoutEvent(0, 0);
     QCOMPARE(gSS->GetTotalEvents(), 1);
@@ -530,7 +525,7 @@ void tst_VarnekSettingsPages::pickingARuleSetAsksBeforeDiscardingTheMatch()
 
 void tst_VarnekSettingsPages::superUserReachesTheRulesPage()
 {
-    Folder().WriteFile(IniName(), "[Rules]\r\nLastRuleSet=Practice\r\n");
+    Folder().WriteFile(TVarnekWindowRig::IniName(), "[Rules]\r\nLastRuleSet=Practice\r\n");
     Open();
     QVERIFY(!Form().RulesPage()->superUser());
     Form().SetSuperUser();

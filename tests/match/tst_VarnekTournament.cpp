@@ -2,10 +2,10 @@
 // temporary program folder, the whole window over the fake seat box, scripted dialogs and fake
 // sound: playing the selected match, the Play button by match state, the next match of the room,
 // the next-round reminder at fixed times, the results written at match end and their export.
+#include "StandInProgram.h"
 #include "VarnekWindowRig.h"
 #include "match/MatchControl.h"
 #include "match/MatchSchedule.h"
-#include "quiz/Rules.h"
 #include "quiz/Scoresheet.h"
 #include "quiz/Scoresheets.h"
 #include "seatbox/AllSeats.h"
@@ -24,16 +24,12 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
 QByteArray SampleSchedule()
 {
-    QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/Schedules/Sample.schedule.xml"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    return TStandInProgram::BuiltFile(QStringLiteral("Schedules/Sample.schedule.xml"));
 }
 
 QStringList TeamNames()
@@ -73,9 +69,7 @@ private:
     TTempProgramFolder& Folder() const { return fRig->Folder(); }
     void Open(const QByteArray& schedule);
     void OpenWindow();
-    void Select(qint32 round, qint32 room);
     void PlayAt(qint32 round, qint32 room);
-    void EndMatch();                       // ends the match on the scoreboard
     void Finish();                         // ends the match and lets the delayed save run
     void Start(qint32 round, qint32 room); // a match with one event, kept in the store
     QPushButton* PlayButton() const { return Form().ui_tournamentPlayMatchBTN; }
@@ -97,8 +91,6 @@ void tst_VarnekTournament::init()
 
 void tst_VarnekTournament::cleanup()
 {
-    if (fRig->IsOpen())
-        Form().findChild<QTimer*>(QStringLiteral("nv_TimerDelaySSsWrite"))->stop();
     fRig.reset();
 }
 
@@ -121,34 +113,16 @@ void tst_VarnekTournament::Open(const QByteArray& schedule)
     QCOMPARE(gSSs->GetSaveFile(), TScoresheets::StoreFileName(QStringLiteral("Spring")));
 }
 
-void tst_VarnekTournament::Select(qint32 round, qint32 room)
-{
-    Form().ui_tournamentRoomTabSet->setCurrentIndex(room - 1);
-    Form().ui_tournamentMatchesListBox->setCurrentRow(round - 1);
-    gSchedule->EnableMatchButtons();
-}
-
 void tst_VarnekTournament::PlayAt(qint32 round, qint32 room)
 {
-    Select(round, room);
+    fRig->SelectScheduled(round, room);
     PlayButton()->click();
-}
-
-void tst_VarnekTournament::EndMatch()
-{
-    // Every place is decided, so that no overtime follows the last question.
-    gRules->setCurrentQuestionNumber(gRules->generalMatchDurationInQuestions() + 1);
-    for (qint32 team : {1, 1, 2})
-        gSS->AddQuestionEvent(team, team, 1, gSeats->GetQuizzerID(team, 1), asAnswerWasCorrect, naNew);
-    gSS->SetNextQNumInfo(quint8(gRules->currentQuestionNumber()), 0, qnABCIsNormal);
-    gMC->UpdateScoreBoard();
-    QCOMPARE(gMC->GetMatchStatus(), msComplete);
 }
 
 void tst_VarnekTournament::Finish()
 {
-    EndMatch();
-    QVERIFY(QMetaObject::invokeMethod(Form().findChild<QTimer*>(QStringLiteral("nv_TimerDelaySSsWrite")), "timeout"));
+    fRig->EndMatch();
+    fRig->SaveResults();
 }
 
 void tst_VarnekTournament::Start(qint32 round, qint32 room)
@@ -161,7 +135,7 @@ void tst_VarnekTournament::Start(qint32 round, qint32 room)
 void tst_VarnekTournament::playButtonPlaysTheSelectedMatch()
 {
     Open(SampleSchedule());
-    Select(1, 1);
+    fRig->SelectScheduled(1, 1);
     QCOMPARE(PlayButton()->text(), QStringLiteral("PLAY selected match"));
     QCOMPARE(PlayButton()->property("tag").toInt(), int(pbmPlay));
     QVERIFY(PlayButton()->isEnabled());
@@ -177,17 +151,17 @@ void tst_VarnekTournament::playButtonPlaysTheSelectedMatch()
     QVERIFY(gSS->GetTeam(1).GetTotalQuizzers() > 0);
     QCOMPARE(Form().ui_PagerMain->currentWidget(), Form().ui_PageScoreboard);
 
-    Select(1, 1);
+    fRig->SelectScheduled(1, 1);
     QCOMPARE(PlayButton()->text(), QStringLiteral("Match IN PROGRESS"));
     QVERIFY(!PlayButton()->isEnabled());
-    Select(1, 2);
+    fRig->SelectScheduled(1, 2);
     QCOMPARE(PlayButton()->text(), QStringLiteral("PLAY selected match"));
     QVERIFY(PlayButton()->isEnabled());
 
     // A team taken out of a match is offered again, but not one already playing that round.
     gSchedule->GetMatches().GetMatch(2, 1).teams = 2;
     gSchedule->GetMatches().GetMatch(2, 1).teamID[3] = -1;
-    Select(2, 1);
+    fRig->SelectScheduled(2, 1);
     QCOMPARE(Form().ui_tournamentAssignTeamsListBox->count(), 1);
     QCOMPARE(Form().ui_tournamentAssignTeamsListBox->item(0)->text(), QStringLiteral("Cedar Hollow Sparrows"));
     QCOMPARE(Form().ui_tournamentAssignTeamsGB->title(), QStringLiteral("Available (1). Drag into match."));
@@ -214,7 +188,7 @@ void tst_VarnekTournament::finishedMatchWritesTheResultsFiles()
     std::sort(ids.begin(), ids.end());
     QCOMPARE(ids, QList<qint32>({1, 2, 3}));
 
-    Select(1, 2);
+    fRig->SelectScheduled(1, 2);
     QCOMPARE(PlayButton()->text(), QStringLiteral("REVIEW selected match"));
     QCOMPARE(PlayButton()->property("tag").toInt(), int(pbmReview));
     QVERIFY(Form().ui_tournamentMatchesListBox->item(0)->text().contains(QStringLiteral("COMPLETE")));
@@ -232,7 +206,7 @@ void tst_VarnekTournament::matchKilledRightAfterItsEndIsKept()
 {
     Open(SampleSchedule());
     PlayAt(1, 2);
-    EndMatch();
+    fRig->EndMatch();
     QVERIFY(!gSS->ResumeFileExists());
     fRig->Close(); // the window gone without its close, as by a kill
     Open(SampleSchedule());
@@ -270,8 +244,6 @@ void tst_VarnekTournament::nothingPlaysWithoutASelectedRow()
     QCOMPARE(Form().ui_tournamentAssignTeamsListBox->count(), 0);
 }
 
-// Room 1 has two complete matches, room 2 two started ones: room 1 wins the tie and plays its
-// first round not complete; round 3 of room 1 holds no match and is passed over.
 // A schedule that the settings name but whose file cannot be read is refused with the reader's
 // message at start-up; the program starts without it.
 void tst_VarnekTournament::unreadableScheduleAtStartUp()
@@ -280,7 +252,7 @@ void tst_VarnekTournament::unreadableScheduleAtStartUp()
                        "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<members><divisions total=\"1\" "
                        "rooms=\"1\"><division id=\"1\"><teamsInMatch>two</teamsInMatch></division></divisions>"
                        "</members>\r\n");
-    const QString ini = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + ".ini";
+    const QString ini = TVarnekWindowRig::IniName();
     Folder().WriteFile(ini, "[MatchStatus]\r\nTournamentName=Spring\r\n");
     OpenWindow();
     QVERIFY(Form().Initialized());
@@ -288,6 +260,8 @@ void tst_VarnekTournament::unreadableScheduleAtStartUp()
     QVERIFY(gSchedule->GetScheduleName().isEmpty());
 }
 
+// Room 1 has two complete matches, room 2 two started ones: room 1 wins the tie and plays its
+// first round not complete; round 3 of room 1 holds no match and is passed over.
 void tst_VarnekTournament::nextNoncompletedMatchOfTheRoom()
 {
     QByteArray xml = SampleSchedule();
@@ -371,7 +345,7 @@ void tst_VarnekTournament::reminderAtFixedTimes()
     QFETCH(bool, blinks);
     Open(SampleSchedule());
     gSchedule->SetClock([now] { return QTime::fromString(now, QStringLiteral("hh:mm:ss")); });
-    Select(1, 1);
+    fRig->SelectScheduled(1, 1);
     if (started)
         Start(1, 1);
     auto* label = Form().findChild<QLabel*>(QStringLiteral("ui_ClockNextMatch"));

@@ -179,7 +179,7 @@ void tst_VarnekWholeMatch::Start(TVarnekWindowRig& rig)
     QVERIFY(rig.Form().Engine()->GetTournamentMode());
     QCOMPARE(gSS->GetTotalTeams(), 3);
     for (qint32 t = 1; t <= 3; ++t)
-        rig.SeatFromBench(t, 4);
+        QVERIFY(rig.SeatFromBench(t, 4));
     QCOMPARE(rig.Form().ui_ButtonArm->text(), QStringLiteral("Choose Captains"));
     for (qint32 t = 1; t <= 3; ++t)
         QVERIFY(rig.ChooseCaptain(t, 1));
@@ -332,7 +332,7 @@ void tst_VarnekWholeMatch::CloseMidMatch(TVarnekWindowRig& rig, bool killed)
     TScoresheet resumed(rig.Folder().Path());
     resumed.LoadFromFile(ResumeFile(rig));
     QCOMPARE(TMatchRig::Dump(resumed), played);
-    const QByteArray ini = rig.Folder().ReadFile(TMainForm::IniFileName().section(QLatin1Char('/'), -1));
+    const QByteArray ini = rig.Folder().ReadFile(TVarnekWindowRig::IniName());
     QVERIFY2(ini.contains("[MatchStatus]\r\nStatus=1\r\nIsTournament=1\r\nTournamentName=Harvest\r\n"
                           "TournamentRoom=1\r\nTournamentRound=1\r\n"),
              ini.constData());

@@ -41,6 +41,12 @@ QString TStandInProgram::BuildBin()
     return QCoreApplication::applicationDirPath() + QLatin1Char('/');
 }
 
+QByteArray TStandInProgram::BuiltFile(const QString& relative)
+{
+    QFile file(BuildBin() + relative);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QStringList TStandInProgram::Lines(const QString& fileName)
 {
     QFile file(fileName);

@@ -13,7 +13,8 @@ public:
     explicit TStandInProgram(const QString& name); // copies the built program into the folder
     ~TStandInProgram();
 
-    static QString BuildBin(); // the folder of the built programs, with a trailing '/'
+    static QString BuildBin();                            // the folder of the built programs, with a trailing '/'
+    static QByteArray BuiltFile(const QString& relative); // a file beside the built programs; none unread
     // Lines of a file, CR kept; none for a file that cannot be read.
     static QStringList Lines(const QString& fileName);
 

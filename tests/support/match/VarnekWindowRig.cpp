@@ -7,6 +7,7 @@
 #include "platform/GlowButton.h"
 #include "platform/PopupMessage.h"
 #include "platform/ShaderPanel.h"
+#include "quiz/Rules.h"
 #include "quiz/Scoresheet.h"
 #include "seatbox/AllSeats.h"
 #include "seatbox/JumpseatInterface.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -25,6 +27,7 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 TVarnekWindowRig::TVarnekWindowRig()
@@ -45,6 +48,11 @@ TVarnekWindowRig::~TVarnekWindowRig()
 {
     fForm.reset();
     FakeHid::Bus().Reset();
+}
+
+QString TVarnekWindowRig::IniName()
+{
+    return QFileInfo(TMainForm::IniFileName()).fileName();
 }
 
 void TVarnekWindowRig::Open()
@@ -132,12 +140,33 @@ QString TVarnekWindowRig::MessageText() const
     return fForm->ui_SmartMessageBox->isVisible() ? fForm->ui_SmartMessageBox->text() : QString();
 }
 
-void TVarnekWindowRig::PlayScheduled(qint32 round, qint32 room)
+void TVarnekWindowRig::SelectScheduled(qint32 round, qint32 room)
 {
     fForm->ui_tournamentRoomTabSet->setCurrentIndex(room - 1);
     fForm->ui_tournamentMatchesListBox->setCurrentRow(round - 1);
     gSchedule->EnableMatchButtons();
+}
+
+void TVarnekWindowRig::PlayScheduled(qint32 round, qint32 room)
+{
+    SelectScheduled(round, room);
     QTest::mouseClick(fForm->ui_tournamentPlayMatchBTN, Qt::LeftButton);
+}
+
+void TVarnekWindowRig::EndMatch()
+{
+    // Every place is decided, so that no overtime follows the last question.
+    gRules->setCurrentQuestionNumber(gRules->generalMatchDurationInQuestions() + 1);
+    for (qint32 team : {1, 1, 2})
+        gSS->AddQuestionEvent(team, team, 1, gSeats->GetQuizzerID(team, 1), asAnswerWasCorrect, naNew);
+    gSS->SetNextQNumInfo(quint8(gRules->currentQuestionNumber()), 0, qnABCIsNormal);
+    gMC->UpdateScoreBoard();
+    QCOMPARE(gMC->GetMatchStatus(), msComplete);
+}
+
+void TVarnekWindowRig::SaveResults()
+{
+    QVERIFY(QMetaObject::invokeMethod(fForm->findChild<QTimer*>(QStringLiteral("nv_TimerDelaySSsWrite")), "timeout"));
 }
 
 // The drag data is written out here as the window makes it: object name, a line break, the tag.
@@ -158,13 +187,15 @@ bool TVarnekWindowRig::Drop(QWidget* target, const QWidget* source)
     return drop.isAccepted();
 }
 
-void TVarnekWindowRig::SeatFromBench(qint32 team, qint32 seats)
+bool TVarnekWindowRig::SeatFromBench(qint32 team, qint32 seats)
 {
     const TScoreboardTeam& controls = fForm->Scoreboard().teams[size_t(team - 1)];
-    for (qint32 s = 1; s <= seats; ++s) {
+    for (qint32 s = 1; s <= seats && controls.benchList->topLevelItemCount() > 0; ++s) {
         controls.benchList->setCurrentItem(controls.benchList->topLevelItem(0));
-        QVERIFY(Drop(controls.seats[size_t(s - 1)], controls.benchList));
+        if (!Drop(controls.seats[size_t(s - 1)], controls.benchList))
+            return false;
     }
+    return true;
 }
 
 bool TVarnekWindowRig::Trigger(QMenu* menu, const QString& item)

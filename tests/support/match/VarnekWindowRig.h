@@ -42,6 +42,7 @@ public:
 
     TVarnekWindowRig();
     ~TVarnekWindowRig();
+    static QString IniName(); // the settings file's name in the program folder
 
     void Open();                        // the window, shown, its driver not yet polled
     void Open(const TOptions& options); // the window as the options ask
@@ -55,9 +56,13 @@ public:
     void SeatSingleMatch(qint32 teams = 2); // the single-match page's teams seated, captains chosen
 
     // The quizmaster's hands on the tournament page and the scoreboard.
-    void PlayScheduled(qint32 round, qint32 room);       // the match's row selected, then Play
-    bool Drop(QWidget* target, const QWidget* source);   // the window's own drag data; true when taken
-    void SeatFromBench(qint32 team, qint32 seats);       // the bench's top rows dragged onto seats 1..n
+    void SelectScheduled(qint32 round, qint32 room);   // the room's tab and the match's row selected
+    void PlayScheduled(qint32 round, qint32 room);     // the match's row selected, then Play
+    void EndMatch();                                   // the match played out on the scoreboard
+    void SaveResults();                                // the delayed save after the match's end run
+    bool Drop(QWidget* target, const QWidget* source); // the window's own drag data; true when taken
+    // The bench's top rows dragged onto seats 1..n, until the bench is empty; false on a refused drop.
+    bool SeatFromBench(qint32 team, qint32 seats);
     bool ChooseCaptain(qint32 team, qint32 seat);        // "Captain" of the quizzer menu over the seat
     bool TeamMenu(qint32 team, const QString& item);     // an item of the team menu over the score panel
     void PressSpace();                                   // the space bar pressed and released

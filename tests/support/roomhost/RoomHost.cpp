@@ -173,14 +173,9 @@ bool TRoomHost::StartMatch(qint32 round)
 // seats, first on the bench to seat 1.
 bool TRoomHost::SeatTheBenches()
 {
-    for (qint32 t = 1; t <= gSS->GetTotalTeams(); ++t) {
-        const TScoreboardTeam& team = fRig.Form().Scoreboard().teams[size_t(t - 1)];
-        for (qint32 seat = 1; seat <= MAX_SEATS_PER_TEAM && team.benchList->topLevelItemCount() > 0; ++seat) {
-            team.benchList->setCurrentItem(team.benchList->topLevelItem(0));
-            if (!fRig.Drop(team.seats[size_t(seat - 1)], team.benchList))
-                return false;
-        }
-    }
+    for (qint32 t = 1; t <= gSS->GetTotalTeams(); ++t)
+        if (!fRig.SeatFromBench(t, MAX_SEATS_PER_TEAM))
+            return false;
     return true;
 }
 
