@@ -110,6 +110,14 @@ qint32 TScoresheet::ChallengeableEvent() const
 
 // --- match figures of the newest event ---
 
+qint32 TScoresheet::PlaceOfTeam(qint32 teamID) const
+{
+    for (qint32 place = 1; place <= MAX_TEAMS_SUPPORTED_BY_BOX; ++place)
+        if (GetSwappedTeamNum(place) == teamID)
+            return place;
+    return teamID;
+}
+
 template <typename Figure> qint32 TScoresheet::SumOverTeams(Figure figure) const
 {
     qint32 sum = 0;

@@ -420,14 +420,6 @@ void SetReplayedRulings(const TScoresheetEvent& appealed)
     }
 }
 
-qint32 TeamNumOfID(const TScoresheet& sheet, qint32 teamID)
-{
-    for (qint32 place = 1; place <= MAX_TEAMS_SUPPORTED_BY_BOX; ++place)
-        if (sheet.GetSwappedTeamNum(place) == teamID)
-            return place;
-    return teamID;
-}
-
 // An appeal plays the question again; a challenge reverses the ruling on it and scores it again.
 void ReplayAppealedQuestion(const TScoresheet& sheet, qint32 a)
 {
@@ -447,7 +439,7 @@ void ReplayAppealedQuestion(const TScoresheet& sheet, qint32 a)
     const qint32 teamID =
         ruling == meRulingOnBonus ? JumperOfBonus(sheet, a) : appealed.GetSeatedTQ().GetEventTeamID(1);
     // The engine addresses teams by the place they sit in now, which a swap may have changed.
-    engine.ManageMatchEvents(ruling, TeamNumOfID(sheet, teamID), SeatOfAppealedQuizzer(appealed));
+    engine.ManageMatchEvents(ruling, sheet.PlaceOfTeam(teamID), SeatOfAppealedQuizzer(appealed));
 }
 
 void AcceptAppeal(TScoresheet& sheet, qint32 teamNum, qint32 teamID, TRulings ruling)
