@@ -4,11 +4,6 @@
 #include "seatbox/AllSeats.h"
 
 namespace {
-bool IsQuestionEvent(TScoresheetEventType type)
-{
-    return type == seQuestionAttempt || type == seQuestionNoAttempt;
-}
-
 bool IsOutEvent(TScoresheetEventType type)
 {
     return type == seQuizOut || type == seErrorOut;

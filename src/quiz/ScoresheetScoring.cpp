@@ -371,11 +371,6 @@ void RestoreAppealedQuestion(TScoresheetEvent& event, const TScoresheetEvent& ap
     gRules->setCompeteForJump(appealed.GetCompeteForJump());
 }
 
-bool IsQuestionEvent(const TScoresheetEvent& event)
-{
-    return event.GetEventType() == seQuestionAttempt || event.GetEventType() == seQuestionNoAttempt;
-}
-
 // How the appealed question was ruled on: the bonus to the opposing quizzers and the team bonus
 // have ruling panels of their own. The engine noted the bonus it was to raise in the newest event
 // of the question before (a timeout may have come between); only a bonus rules several quizzers
@@ -388,7 +383,7 @@ TMatchEvent RulingOfAppealed(const TScoresheet& sheet, qint32 appealed)
             return meRulingOnTeamBonus;
         if (event.GetNextMatchEvent() == meBonus)
             return meRulingOnBonus;
-        if (IsQuestionEvent(event))
+        if (IsQuestionEvent(event.GetEventType()))
             break;
     }
     return sheet.GetEvent(appealed).GetSeatedTQ().GetTotalPairs() > 1 ? meRulingOnBonus : meRulingOnJump;
@@ -402,7 +397,7 @@ qint32 JumperOfBonus(const TScoresheet& sheet, qint32 appealed)
         const TScoresheetEvent& event = sheet.GetEvent(i);
         if (event.GetEventType() == seQuestionAttempt)
             return event.GetSeatedTQ().GetEventTeamID(1);
-        if (IsQuestionEvent(event))
+        if (IsQuestionEvent(event.GetEventType()))
             break;
     }
     return -1;
