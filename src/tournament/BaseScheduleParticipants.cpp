@@ -212,8 +212,7 @@ int TBaseSchedule::GetIndexOfQuizzer(const QString& text) const
 
 QString TBaseSchedule::GetFormattedQuizzerName(int slot) const
 {
-    const TTourneyQuizzer& quizzer = fQuizzers.GetQuizzer(slot);
-    return quizzer.fLN + QStringLiteral(", ") + quizzer.fFN;
+    return TTourneyQuizzers::NameOf(fQuizzers.GetQuizzer(slot));
 }
 
 int TBaseSchedule::ChurchSlotOfEntry(const QListWidgetItem* entry) const
@@ -806,7 +805,7 @@ void TBaseSchedule::UpdateQuizzerClick()
     const int churchSlot =
         GetIndexOfChurch(fCtrl.quizzerChurchCombo ? fCtrl.quizzerChurchCombo->currentText() : QString());
     quizzer.fChurchID = churchSlot < 0 ? -1 : fChurches.GetChurch(churchSlot).fID;
-    fCtrl.quizzerList->currentItem()->setText(quizzer.fLN + QStringLiteral(", ") + quizzer.fFN);
+    fCtrl.quizzerList->currentItem()->setText(TTourneyQuizzers::NameOf(quizzer));
     PlaySound(ssUpdate);
     SetDirtyBit(true);
 }
