@@ -32,7 +32,7 @@ bool TWebUpdateCopy::Copy(const QUrl& url, const QString& targetFile, const QStr
         fNetwork = new QNetworkAccessManager(this);
     fTarget = targetFile;
     fReply = fNetwork->get(request);
-    TDownloadGuard::Watch(fReply, fSizeLimit, fTimeout);
+    TDownloadGuard::Watch(fReply, SIZE_LIMIT, fTimeout);
     connect(fReply, &QNetworkReply::finished, this, &TWebUpdateCopy::OnFinished);
     return true;
 }
