@@ -22,9 +22,7 @@ bool TWebUpdateCopy::Copy(const QUrl& url, const QString& targetFile, const QStr
 {
     if (Busy())
         return false;
-    QNetworkRequest request(url);
-    request.setTransferTimeout(fTimeout);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    QNetworkRequest request = TDownloadGuard::Request(url, fTimeout);
     const QFileInfo reference(onlyNewerThanFile);
     if (!onlyNewerThanFile.isEmpty() && reference.exists())
         request.setHeader(QNetworkRequest::IfModifiedSinceHeader, reference.lastModified().toUTC());
