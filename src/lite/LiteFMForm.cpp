@@ -66,7 +66,6 @@ TPelloraForm::~TPelloraForm()
     if (fMachine)
         fMachine->StopTimers();
     fJumpseats.reset();
-    delete fSplash;
     if (gSeats == fSeats.get())
         gSeats = nullptr;
     if (gSeatImages == fSeatImages.get())
@@ -137,14 +136,8 @@ void TPelloraForm::DoCreate(int startupPause)
 void TPelloraForm::ShowSplash()
 {
     fSplash = new TFamilySplash(QString::fromLatin1(WindowTitles[WINDOW_VARNEK_LITE_FM]), QColor(0x1F, 0x3A, 0x5F));
+    fSplash->CloseWhenShown(this);
     fSplash->ShowPainted();
-}
-
-void TPelloraForm::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    if (fSplash)
-        fSplash->close();
 }
 
 void TPelloraForm::CreateDriver(const THidFunctions* hid)

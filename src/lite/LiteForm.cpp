@@ -82,7 +82,6 @@ TPelloraForm::~TPelloraForm()
 {
     // The driver goes first so that no callback reaches a half-destroyed window.
     fJumpseats.reset();
-    delete fSplash;
 }
 
 QString TPelloraForm::SettingsFileName()
@@ -150,15 +149,14 @@ void TPelloraForm::BindCallBacks()
 void TPelloraForm::ShowSplash()
 {
     fSplash = new TFamilySplash(QString::fromLatin1(WindowTitles[WINDOW_VARNEK_LITE]), QColor(0x5F, 0x1F, 0x1F));
+    fSplash->CloseWhenShown(this); // the splash goes as the window comes
     fSplash->ShowPainted();
 }
 
 void TPelloraForm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (fSplash)
-        fSplash->close(); // the splash goes as the window comes
-    PageChange();         // the pages are laid out now: the Quiz page takes its own height
+    PageChange(); // the pages are laid out now: the Quiz page takes its own height
 }
 
 void TPelloraForm::StartUpdateCheck()

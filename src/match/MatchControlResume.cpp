@@ -25,11 +25,6 @@ private:
     TMatchControl& fMC;
 };
 
-bool IsQuestionEvent(TScoresheetEventType type)
-{
-    return type == seQuestionAttempt || type == seQuestionNoAttempt;
-}
-
 // Each appeal's struck events: the nullified run just before it.
 using TStruckRuns = std::vector<std::pair<qint32, qint32>>; // appeal, first struck event
 TStruckRuns StruckRuns(const TScoresheet& sheet)

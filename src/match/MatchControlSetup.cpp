@@ -59,10 +59,7 @@ qint32 TMatchControl::TeamOfListTag(const QWidget* control) const
 
 qint32 TMatchControl::PlaceOfTeam(qint32 teamID) const
 {
-    for (qint32 place = 1; place <= MAX_TEAMS_SUPPORTED_BY_BOX; ++place)
-        if (gSS->GetSwappedTeamNum(place) == teamID)
-            return place;
-    return teamID;
+    return gSS->PlaceOfTeam(teamID);
 }
 
 void TMatchControl::Reset()

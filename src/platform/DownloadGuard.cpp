@@ -14,6 +14,14 @@ TDownloadGuard* TDownloadGuard::Of(const QNetworkReply* reply)
     return reply ? reply->findChild<TDownloadGuard*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
+QNetworkRequest TDownloadGuard::Request(const QUrl& url, int timeoutMs)
+{
+    QNetworkRequest request(url);
+    request.setTransferTimeout(timeoutMs);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    return request;
+}
+
 bool TDownloadGuard::IsAllowedUrl(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();

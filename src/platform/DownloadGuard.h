@@ -1,4 +1,5 @@
 #pragma once
+#include <QNetworkRequest>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -19,6 +20,9 @@ public:
 
     static TDownloadGuard* Watch(QNetworkReply* reply, qint64 sizeLimit, int deadlineMs);
     static TDownloadGuard* Of(const QNetworkReply* reply); // the guard watching reply, or none
+    // A request to the update server: its transfer times out, and each redirect waits for the
+    // guard's check against the rule for the server address.
+    static QNetworkRequest Request(const QUrl& url, int timeoutMs);
 
     // https, or http to a loopback address only: over plain http a man in the middle could swap
     // the package and its digest together.

@@ -10,22 +10,12 @@
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QSaveFile>
 #include <QStringList>
 
 namespace {
 const QString kSettingsSection = QStringLiteral("WebUpdate");
 const QString kControlSection = QStringLiteral("Update");
-
-QNetworkRequest MakeRequest(const QUrl& url, int timeout)
-{
-    QNetworkRequest request(url);
-    request.setTransferTimeout(timeout);
-    // Each redirect is checked by the download's guard against the rule for the server address.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    return request;
-}
 
 // The guard's reason when it stopped the reply, else the network's.
 QString FailureOf(const QNetworkReply* reply)
@@ -118,7 +108,7 @@ TWebUpdateCheckResult TWebUpdate::FetchControlFile(const QUrl& url, int timeout)
 {
     TWebUpdateCheckResult result;
     QNetworkAccessManager network;
-    QNetworkReply* reply = network.get(MakeRequest(url, timeout));
+    QNetworkReply* reply = network.get(TDownloadGuard::Request(url, timeout));
     // The whole check, not only each pause of it, ends by the deadline; closing the program asks
     // the checking thread to stop, and the guard gives the request up.
     TDownloadGuard* guard = TDownloadGuard::Watch(reply, CONTROL_FILE_SIZE_LIMIT, timeout);
@@ -161,7 +151,7 @@ void TWebUpdate::StartThreadedUpdate(const TWebUpdateInfo& info)
     fHash = std::make_unique<QCryptographicHash>(QCryptographicHash::Sha256);
     if (!fNetwork)
         fNetwork = new QNetworkAccessManager(this);
-    fReply = fNetwork->get(MakeRequest(UrlOf(QStringLiteral("/updates/") + info.packageFile), fTimeout));
+    fReply = fNetwork->get(TDownloadGuard::Request(UrlOf(QStringLiteral("/updates/") + info.packageFile), fTimeout));
     TDownloadGuard::Watch(fReply, fPackageSizeLimit, fPackageDeadline);
     fWriteFailure.clear();
     fReceived = 0;

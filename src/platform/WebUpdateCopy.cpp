@@ -22,9 +22,7 @@ bool TWebUpdateCopy::Copy(const QUrl& url, const QString& targetFile, const QStr
 {
     if (Busy())
         return false;
-    QNetworkRequest request(url);
-    request.setTransferTimeout(fTimeout);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    QNetworkRequest request = TDownloadGuard::Request(url, fTimeout);
     const QFileInfo reference(onlyNewerThanFile);
     if (!onlyNewerThanFile.isEmpty() && reference.exists())
         request.setHeader(QNetworkRequest::IfModifiedSinceHeader, reference.lastModified().toUTC());
@@ -32,7 +30,7 @@ bool TWebUpdateCopy::Copy(const QUrl& url, const QString& targetFile, const QStr
         fNetwork = new QNetworkAccessManager(this);
     fTarget = targetFile;
     fReply = fNetwork->get(request);
-    TDownloadGuard::Watch(fReply, fSizeLimit, fTimeout);
+    TDownloadGuard::Watch(fReply, SIZE_LIMIT, fTimeout);
     connect(fReply, &QNetworkReply::finished, this, &TWebUpdateCopy::OnFinished);
     return true;
 }

@@ -20,10 +20,9 @@ public:
     ~TWebUpdateCopy() override;
 
     // The update history is some hundred lines; a server sending more is not ours.
-    static constexpr qint64 DEFAULT_SIZE_LIMIT = 4 * 1024 * 1024;
+    static constexpr qint64 SIZE_LIMIT = 4 * 1024 * 1024;
 
     void SetTimeout(int milliseconds) { fTimeout = milliseconds; }
-    void SetSizeLimit(qint64 bytes) { fSizeLimit = bytes; }
     // Starts the download; false (and no CopyDone) when one is already running.
     bool Copy(const QUrl& url, const QString& targetFile, const QString& onlyNewerThanFile = QString());
     bool Busy() const { return fReply != nullptr; }
@@ -36,7 +35,6 @@ private:
     void OnFinished();
 
     int fTimeout = 30000;
-    qint64 fSizeLimit = DEFAULT_SIZE_LIMIT;
     QNetworkAccessManager* fNetwork = nullptr;
     QNetworkReply* fReply = nullptr;
     QString fTarget;

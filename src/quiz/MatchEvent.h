@@ -55,6 +55,12 @@ enum TScoresheetEventType : quint8 {
 };
 constexpr int SCORESHEET_EVENT_TYPE_COUNT = seSwapTeams + 1;
 
+// A question read and ruled on, whether anyone attempted it or not.
+inline bool IsQuestionEvent(TScoresheetEventType type)
+{
+    return type == seQuestionAttempt || type == seQuestionNoAttempt;
+}
+
 // A question's number, rule-set type index (0-based) and A/B/C letter; three bytes in the file.
 struct TQuestionNumberInfo
 {

@@ -150,6 +150,9 @@ public:
     qint32 GetTeamQuizzersFouledOut(qint32 id) const { return LastEvent().GetTeamQuizzersFouledOut(id); }
     qint32 GetTeamAppealsDenied(qint32 id) const { return LastEvent().GetTeamAppealsDenied(id); }
     qint32 GetSwappedTeamNum(qint32 teamNum) const { return LastEvent().GetSwappedTeamNum(teamNum); }
+    // The place the team with this ID sits in now (teams may have swapped places); the ID itself
+    // when no place holds it.
+    qint32 PlaceOfTeam(qint32 teamID) const;
 
     const TQuizzer& GetQuizzer(qint32 t, qint32 q) const { return LastEvent().GetQuizzer(t, q); }
     qint32 GetQuizzerSeatNum(qint32 t, qint32 q) const { return GetQuizzer(t, q).GetSeatNum(); }

@@ -37,11 +37,6 @@ struct TLineTexts
     TScores scores{NO_SCORE, NO_SCORE, NO_SCORE, NO_SCORE};
 };
 
-bool IsQuestionEvent(TScoresheetEventType type)
-{
-    return type == seQuestionAttempt || type == seQuestionNoAttempt;
-}
-
 // The pairs come from the engine or from a file: an ID that names no team or quizzer of the event
 // reads as nobody rather than stopping the whole list.
 const TQuizzer* QuizzerOf(const TScoresheetEvent& event, qint32 teamID, qint32 quizzerID)

@@ -4,11 +4,6 @@
 #include "seatbox/AllSeats.h"
 
 namespace {
-bool IsQuestionEvent(TScoresheetEventType type)
-{
-    return type == seQuestionAttempt || type == seQuestionNoAttempt;
-}
-
 bool IsOutEvent(TScoresheetEventType type)
 {
     return type == seQuizOut || type == seErrorOut;
@@ -109,6 +104,14 @@ qint32 TScoresheet::ChallengeableEvent() const
 }
 
 // --- match figures of the newest event ---
+
+qint32 TScoresheet::PlaceOfTeam(qint32 teamID) const
+{
+    for (qint32 place = 1; place <= MAX_TEAMS_SUPPORTED_BY_BOX; ++place)
+        if (GetSwappedTeamNum(place) == teamID)
+            return place;
+    return teamID;
+}
 
 template <typename Figure> qint32 TScoresheet::SumOverTeams(Figure figure) const
 {

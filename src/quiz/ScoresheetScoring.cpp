@@ -371,11 +371,6 @@ void RestoreAppealedQuestion(TScoresheetEvent& event, const TScoresheetEvent& ap
     gRules->setCompeteForJump(appealed.GetCompeteForJump());
 }
 
-bool IsQuestionEvent(const TScoresheetEvent& event)
-{
-    return event.GetEventType() == seQuestionAttempt || event.GetEventType() == seQuestionNoAttempt;
-}
-
 // How the appealed question was ruled on: the bonus to the opposing quizzers and the team bonus
 // have ruling panels of their own. The engine noted the bonus it was to raise in the newest event
 // of the question before (a timeout may have come between); only a bonus rules several quizzers
@@ -388,7 +383,7 @@ TMatchEvent RulingOfAppealed(const TScoresheet& sheet, qint32 appealed)
             return meRulingOnTeamBonus;
         if (event.GetNextMatchEvent() == meBonus)
             return meRulingOnBonus;
-        if (IsQuestionEvent(event))
+        if (IsQuestionEvent(event.GetEventType()))
             break;
     }
     return sheet.GetEvent(appealed).GetSeatedTQ().GetTotalPairs() > 1 ? meRulingOnBonus : meRulingOnJump;
@@ -402,7 +397,7 @@ qint32 JumperOfBonus(const TScoresheet& sheet, qint32 appealed)
         const TScoresheetEvent& event = sheet.GetEvent(i);
         if (event.GetEventType() == seQuestionAttempt)
             return event.GetSeatedTQ().GetEventTeamID(1);
-        if (IsQuestionEvent(event))
+        if (IsQuestionEvent(event.GetEventType()))
             break;
     }
     return -1;
@@ -418,14 +413,6 @@ void SetReplayedRulings(const TScoresheetEvent& appealed)
         const bool correct = PairWasCorrect(appealed, pair) != (pair == 1);
         engine.SetRuling(pair, correct ? rulingCorrect : rulingIncorrect);
     }
-}
-
-qint32 TeamNumOfID(const TScoresheet& sheet, qint32 teamID)
-{
-    for (qint32 place = 1; place <= MAX_TEAMS_SUPPORTED_BY_BOX; ++place)
-        if (sheet.GetSwappedTeamNum(place) == teamID)
-            return place;
-    return teamID;
 }
 
 // An appeal plays the question again; a challenge reverses the ruling on it and scores it again.
@@ -447,7 +434,7 @@ void ReplayAppealedQuestion(const TScoresheet& sheet, qint32 a)
     const qint32 teamID =
         ruling == meRulingOnBonus ? JumperOfBonus(sheet, a) : appealed.GetSeatedTQ().GetEventTeamID(1);
     // The engine addresses teams by the place they sit in now, which a swap may have changed.
-    engine.ManageMatchEvents(ruling, TeamNumOfID(sheet, teamID), SeatOfAppealedQuizzer(appealed));
+    engine.ManageMatchEvents(ruling, sheet.PlaceOfTeam(teamID), SeatOfAppealedQuizzer(appealed));
 }
 
 void AcceptAppeal(TScoresheet& sheet, qint32 teamNum, qint32 teamID, TRulings ruling)

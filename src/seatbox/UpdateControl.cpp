@@ -1,9 +1,7 @@
 #include "seatbox/UpdateControl.h"
 #include "common/Constants.h"
 #include "common/Helpers.h"
-#include "common/PelloraError.h"
 #include "common/PlainFile.h"
-#include "common/SaveFile.h"
 #include "platform/Dialogs.h"
 #include "platform/WebUpdate.h"
 #include "platform/WebUpdateCopy.h"
@@ -17,7 +15,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -26,15 +23,6 @@ TUpdateControl* gUpdateControl = nullptr;
 namespace {
 const QString kHistoryFile = QStringLiteral("updates.xml");
 const QString kDownloadFile = QStringLiteral("updates.tmp");
-
-// Replaces target with source through a temporary file, so the old history stays whole on failure.
-// Both in the program folder, where neither is followed if it is a link planted there.
-bool CopyOver(const QString& folder, const QString& source, const QString& target)
-{
-    QByteArray bytes;
-    return ReadPlainFile(folder, source, TWebUpdateCopy::DEFAULT_SIZE_LIMIT, bytes) == prOk &&
-           WritePlainFile(folder, target, bytes);
-}
 } // namespace
 
 TUpdateControl::TUpdateControl(const QString& exeName, const TUpdateControlControls& controls,
@@ -144,12 +132,15 @@ void TUpdateControl::OnTimerWebCopy()
 
 void TUpdateControl::AcceptDownloadedHistory()
 {
-    const QString download = fInstallDir + kDownloadFile;
-    // A corrupt download stays where it is and the previous history is used.
-    if (!QFile::exists(download) || !TUpdateHistory().LoadFromFile(download))
+    // Both names in the program folder, where neither is followed if it is a link planted there.
+    // A corrupt or missing download leaves the previous history whole; it is replaced through a
+    // temporary file, so a failed write keeps it too.
+    QByteArray bytes;
+    if (ReadPlainFile(fInstallDir, kDownloadFile, TUpdateHistory::kMaxFileBytes, bytes) != prOk ||
+        !TUpdateHistory().LoadFromBytes(bytes))
         return;
-    if (CopyOver(fInstallDir, kDownloadFile, kHistoryFile))
-        QFile::remove(download);
+    if (WritePlainFile(fInstallDir, kHistoryFile, bytes))
+        QFile::remove(fInstallDir + kDownloadFile);
 }
 
 void TUpdateControl::LoadUpdateHistory()

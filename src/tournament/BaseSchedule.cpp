@@ -221,7 +221,7 @@ void TBaseSchedule::FillParticipantLists()
     if (fCtrl.quizzerList)
         for (int i = 1; i <= fQuizzers.GetTotal(); ++i) {
             const TTourneyQuizzer& quizzer = fQuizzers.GetQuizzer(i);
-            auto* item = new QListWidgetItem(quizzer.fLN + QStringLiteral(", ") + quizzer.fFN);
+            auto* item = new QListWidgetItem(TTourneyQuizzers::NameOf(quizzer));
             item->setData(Qt::UserRole, quizzer.fID); // the participants page finds its record by it
             fCtrl.quizzerList->addItem(item);
         }

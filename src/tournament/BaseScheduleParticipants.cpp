@@ -52,21 +52,18 @@ bool HasSelection(const QListWidget* list)
 
 const int kIDRole = Qt::UserRole;
 
-// Adds an entry and makes it the list's only selected one.
-void AddAndSelect(QListWidget* list, const QString& text, qint32 id = -1)
-{
-    auto* item = new QListWidgetItem(text);
-    if (id != -1)
-        item->setData(kIDRole, id);
-    list->addItem(item); // a sorted list puts it in its place
-    list->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
-}
-
-void AddEntry(QListWidget* list, const QString& text, qint32 id)
+QListWidgetItem* AddEntry(QListWidget* list, const QString& text, qint32 id)
 {
     auto* item = new QListWidgetItem(text);
     item->setData(kIDRole, id);
-    list->addItem(item);
+    list->addItem(item); // a sorted list puts it in its place
+    return item;
+}
+
+// Adds an entry and makes it the list's only selected one.
+void AddAndSelect(QListWidget* list, const QString& text, qint32 id)
+{
+    list->setCurrentItem(AddEntry(list, text, id), QItemSelectionModel::ClearAndSelect);
 }
 
 void SelectRow(QListWidget* list, int row)
@@ -212,8 +209,7 @@ int TBaseSchedule::GetIndexOfQuizzer(const QString& text) const
 
 QString TBaseSchedule::GetFormattedQuizzerName(int slot) const
 {
-    const TTourneyQuizzer& quizzer = fQuizzers.GetQuizzer(slot);
-    return quizzer.fLN + QStringLiteral(", ") + quizzer.fFN;
+    return TTourneyQuizzers::NameOf(fQuizzers.GetQuizzer(slot));
 }
 
 int TBaseSchedule::ChurchSlotOfEntry(const QListWidgetItem* entry) const
@@ -806,7 +802,7 @@ void TBaseSchedule::UpdateQuizzerClick()
     const int churchSlot =
         GetIndexOfChurch(fCtrl.quizzerChurchCombo ? fCtrl.quizzerChurchCombo->currentText() : QString());
     quizzer.fChurchID = churchSlot < 0 ? -1 : fChurches.GetChurch(churchSlot).fID;
-    fCtrl.quizzerList->currentItem()->setText(quizzer.fLN + QStringLiteral(", ") + quizzer.fFN);
+    fCtrl.quizzerList->currentItem()->setText(TTourneyQuizzers::NameOf(quizzer));
     PlaySound(ssUpdate);
     SetDirtyBit(true);
 }
