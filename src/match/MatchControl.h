@@ -124,6 +124,7 @@ public:
     void DistributeComponents(); // MatchControlLayout.cpp
     void UpdateTeamColor(qint32 teamNum, TColor color);
     static qint32 ListRowQuizzerID(const QTreeWidgetItem* row);
+    static QTreeWidgetItem* ListRowOfQuizzer(QTreeWidget* list, qint32 quizzerID); // none: nullptr
 
     // --- pop-up menus and their editors (MatchControlMenus.cpp) ---
     void SetupClockPopup();

@@ -12,6 +12,14 @@
 #include <QLabel>
 #include <QTreeWidget>
 
+namespace {
+void SetRowStats(QTreeWidgetItem* row, qint32 score, qint32 errors)
+{
+    row->setText(sublistScore, QString::number(score));
+    row->setText(sublistErrors, QString::number(errors));
+}
+} // namespace
+
 void TMatchControl::UpdateScoreBoard()
 {
     HideRulingPanel();
@@ -61,11 +69,10 @@ void TMatchControl::UpdateQuizzerListStats(qint32 teamNum)
         if (!list)
             continue;
         for (int r = 0; r < list->topLevelItemCount(); ++r) {
-            const qint32 id = ListRowQuizzerID(list->topLevelItem(r));
-            if (id < 1 || id > team.GetTotalQuizzers())
-                continue;
-            SetQuizzerStatsInList(list, teamNum, id, gSS->GetQuizzerScore(teamID, id),
-                                  gSS->GetQuizzerErrors(teamID, id));
+            QTreeWidgetItem* row = list->topLevelItem(r);
+            const qint32 id = ListRowQuizzerID(row);
+            if (id >= 1 && id <= team.GetTotalQuizzers())
+                SetRowStats(row, gSS->GetQuizzerScore(teamID, id), gSS->GetQuizzerErrors(teamID, id));
         }
     }
 }
@@ -148,17 +155,19 @@ qint32 TMatchControl::ListRowQuizzerID(const QTreeWidgetItem* row)
     return ok ? id : 0;
 }
 
+QTreeWidgetItem* TMatchControl::ListRowOfQuizzer(QTreeWidget* list, qint32 quizzerID)
+{
+    for (int r = 0; r < list->topLevelItemCount(); ++r)
+        if (ListRowQuizzerID(list->topLevelItem(r)) == quizzerID)
+            return list->topLevelItem(r);
+    return nullptr;
+}
+
 // Rows are found by the quizzer ID in their hidden column, so namesakes on a team stay apart.
 void TMatchControl::SetQuizzerStatsInList(QTreeWidget* list, qint32, qint32 quizzerID, qint32 score, qint32 errors)
 {
-    for (int r = 0; r < list->topLevelItemCount(); ++r) {
-        QTreeWidgetItem* row = list->topLevelItem(r);
-        if (ListRowQuizzerID(row) != quizzerID)
-            continue;
-        row->setText(sublistScore, QString::number(score));
-        row->setText(sublistErrors, QString::number(errors));
-        return;
-    }
+    if (QTreeWidgetItem* row = ListRowOfQuizzer(list, quizzerID))
+        SetRowStats(row, score, errors);
 }
 
 void TMatchControl::ConfigureQuizzerList(QTreeWidget* list, TColor color)

@@ -40,12 +40,13 @@ QTreeWidgetItem* CopyRow(const QTreeWidgetItem* row)
     return copy;
 }
 
-QTreeWidgetItem* RowWithQuizzerID(QTreeWidget* list, qint32 id)
+// The quizzer's row leaves the active list for the bench, where it goes in near the top.
+void MoveRowToBench(QTreeWidget* active, QTreeWidget* bench, qint32 id)
 {
-    for (int r = 0; r < list->topLevelItemCount(); ++r)
-        if (TMatchControl::ListRowQuizzerID(list->topLevelItem(r)) == id)
-            return list->topLevelItem(r);
-    return nullptr;
+    if (QTreeWidgetItem* row = TMatchControl::ListRowOfQuizzer(active, id)) {
+        bench->insertTopLevelItem(qMin(BENCH_INSERT_INDEX, bench->topLevelItemCount()), CopyRow(row));
+        delete active->takeTopLevelItem(active->indexOfTopLevelItem(row));
+    }
 }
 } // namespace
 
@@ -270,11 +271,7 @@ void TMatchControl::UnswapTeamsToPreviousEvent()
             const qint32 current = gSS->GetSwappedTeamNum(slot);
             if (wanted == current)
                 continue;
-            // The slot where the wanted team sits now.
-            qint32 from = slot;
-            for (qint32 s = 1; s <= MAX_TEAMS_SUPPORTED_BY_BOX; ++s)
-                if (gSS->GetSwappedTeamNum(s) == wanted)
-                    from = s;
+            const qint32 from = PlaceOfTeam(wanted); // where the wanted team sits now
             SwapTeams(slot, from, stUnswap, ermDoNotRecordEvent);
             gSS->AppendSwapTeamsEvent(slot, from);
             moved = true;
@@ -323,10 +320,7 @@ void TMatchControl::RemoveQuizzer(QLabel* picture, QTreeWidget*, TEventRecordMod
     const qint32 id = gSeats->GetQuizzerID(team, seat);
     QTreeWidget* active = Visual(team).activeList;
     QTreeWidget* bench = Visual(team).benchList;
-    if (QTreeWidgetItem* row = RowWithQuizzerID(active, id)) {
-        bench->insertTopLevelItem(qMin(BENCH_INSERT_INDEX, bench->topLevelItemCount()), CopyRow(row));
-        delete active->takeTopLevelItem(active->indexOfTopLevelItem(row));
-    }
+    MoveRowToBench(active, bench, id);
     AdjustListHeightAndPosition(team);
     TQuizzer& quizzer = gSS->GetQuizzerFromSeats(team, seat);
     quizzer.SetRank(rankQuizzer);
@@ -362,10 +356,7 @@ void TMatchControl::RemoveSeatedQuizzers()
         for (qint32 s = 1; s <= MAX_SEATS_PER_TEAM; ++s) {
             if (!gSeats->GetQuizzerOccupied(t, s))
                 continue;
-            if (QTreeWidgetItem* row = RowWithQuizzerID(active, gSeats->GetQuizzerID(t, s))) {
-                bench->insertTopLevelItem(qMin(BENCH_INSERT_INDEX, bench->topLevelItemCount()), CopyRow(row));
-                delete active->takeTopLevelItem(active->indexOfTopLevelItem(row));
-            }
+            MoveRowToBench(active, bench, gSeats->GetQuizzerID(t, s));
             gSeats->RemoveQuizzer(t, s);
         }
         AdjustListHeightAndPosition(t);
@@ -391,7 +382,7 @@ void TMatchControl::ReseatQuizzersFromEvent(const TScoresheetEvent& ev)
             if (seat < 1 || seat > MAX_SEATS_PER_TEAM)
                 continue;
             QTreeWidget* bench = Visual(p).benchList;
-            bench->setCurrentItem(RowWithQuizzerID(bench, q));
+            bench->setCurrentItem(ListRowOfQuizzer(bench, q));
             PlaceQuizzer(Visual(p).seatImage[size_t(seat - 1)], bench, ermDoNotRecordEvent, false);
             const bool active = gSeats->GetQuizzerOccupied(p, seat) && eventTeam.IsEligible() &&
                                 ev.GetQuizzerFromSeats(p, seat).IsEligible(points);
@@ -421,7 +412,7 @@ void TMatchControl::SingleMatchSeatQuizzers()
             ++q;
             if (q > team.GetTotalQuizzers())
                 break;
-            bench->setCurrentItem(RowWithQuizzerID(bench, q));
+            bench->setCurrentItem(ListRowOfQuizzer(bench, q));
             PlaceQuizzer(Visual(t).seatImage[size_t(i - 1)], bench, ermDoNotRecordEvent, false);
         }
     }
