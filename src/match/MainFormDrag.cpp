@@ -362,7 +362,7 @@ void TMainForm::ui_T1BenchListExit(QTreeWidget* list)
 void TMainForm::CheckCaptainsAfterSeating(qint32 team, bool seated)
 {
     fEngine->ConvertTeamCocaptainToCaptainIfNeeded(team);
-    if (!gSeats->CaptainsOnEachTeam(gSS->GetTotalTeams(), gRules->generalTeamsHaveCaptain())) {
+    if (!fEngine->CaptainsComplete()) {
         fEngine->SetArmedState(asAwaitingCaptain);
         return;
     }

@@ -443,7 +443,7 @@ void TMainForm::MakeQuizzerRank(TQuizzerRank rank)
 
 void TMainForm::CaptainsTest()
 {
-    if (gSeats->CaptainsOnEachTeam(gSS->GetTotalTeams(), gRules->generalTeamsHaveCaptain()))
+    if (fEngine->CaptainsComplete())
         fEngine->SetArmedState(asUnarmed);
     else
         fEngine->SetArmedState(asAwaitingCaptain);

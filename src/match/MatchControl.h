@@ -124,6 +124,7 @@ public:
     void DistributeComponents(); // MatchControlLayout.cpp
     void UpdateTeamColor(qint32 teamNum, TColor color);
     static qint32 ListRowQuizzerID(const QTreeWidgetItem* row);
+    bool CaptainsComplete() const; // every team has the captain the rule set asks for
     static QTreeWidgetItem* ListRowOfQuizzer(QTreeWidget* list, qint32 quizzerID); // none: nullptr
 
     // --- pop-up menus and their editors (MatchControlMenus.cpp) ---
@@ -368,7 +369,6 @@ private:
     void OnJumpClockExpired();
     void OnAppealClockExpired();
     void CaptainCheck();
-    bool CaptainsComplete() const;
     void SetAnswerClock();
     TColor TeamColor(qint32 teamNum) const;
     void HideRulingPanel();

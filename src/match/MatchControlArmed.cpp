@@ -59,7 +59,7 @@ void TMatchControl::SetArmedState(TArmedState armState)
             SetArmBtnAppearance(QStringLiteral("Place quizzers"), COLOR_ARM_NORMAL);
             if (fpArmButton)
                 fpArmButton->setEnabled(false);
-        } else if (!gSeats->CaptainsOnEachTeam(gSS->GetTotalTeams(), gRules->generalTeamsHaveCaptain())) {
+        } else if (!CaptainsComplete()) {
             SetArmedState(asAwaitingCaptain);
         } else {
             SetArmBtnAppearance(QStringLiteral("Press to ARM"), COLOR_ARM_NORMAL);
@@ -136,7 +136,7 @@ void TMatchControl::AwaitCaptains()
         for (qint32 s = 1; s <= team.GetTotalSeats() && slot < seats.size(); ++s)
             if (gSeats->GetQuizzerOccupied(t, s))
                 seats[slot++] = s;
-        const TColor color = Visual(t).scorePanel ? Visual(t).scorePanel->GetColor() : gSeats->GetTeamColor(t);
+        const TColor color = TeamColor(t);
         SelectNewCaptain->Show(t, color, seats);
         return;
     }

@@ -63,7 +63,7 @@ void TMatchControl::AdvanceQuestion(TQuestionAnswerStatus status)
 
 void TMatchControl::CaptainCheck()
 {
-    if (!gSeats->CaptainsOnEachTeam(gSS->GetTotalTeams(), gRules->generalTeamsHaveCaptain()))
+    if (!CaptainsComplete())
         return;
     SetArmedState(asUnarmed);
     if (GetSittingQuizzers() == 0 && fpArmButton)
