@@ -397,6 +397,10 @@ void tst_VarnekProgram::PlayInTheWindow(TFolderFiles& results)
     const QString feed = rig.Folder().File(QStringLiteral("feed.txt"));
     QVERIFY(FakeHid::Bus().LoadScenario(Scenario(writes, feed).toStdString()));
     rig.Open(TVarnekWindowRig::TOptions::AsProgram());
+    // This process also runs the test's waits, so on a busy machine the tap's press and release
+    // can reach the window further apart than the half second that makes a press a hold; what
+    // this run compares is the match, not that threshold (the process run keeps it).
+    rig.Form().nv_TimerClockStart->setInterval(5000);
     // The room's begun match is taken up where it stood: at its second question, the seats
     // taken, ARM ready.
     QTRY_VERIFY_WITH_TIMEOUT(gSS->GetTotalEvents() > 0, 10000);
