@@ -77,8 +77,7 @@ void tst_MatchControl::eftLabelFollowsTeamCount()
     QFETCH(int, teams);
     QFETCH(QString, text);
     TMatchEngineFixture rig;
-    gRules->MatchControl().SeatingMaxTeamsInMatch = 4;
-    gRules->MatchControl().FirstQuestion4Teams = 0;
+    TMatchEngineFixture::AllowTeams(4);
     rig.StartSingleMatch({FourTeams.begin(), FourTeams.begin() + teams});
     for (int t = 1; t <= teams; ++t)
         QCOMPARE(rig.Page().teams[size_t(t - 1)].eft->text(), text);
@@ -317,8 +316,7 @@ void tst_MatchControl::screenshots()
     for (const auto& [teams, file] :
          {std::pair{TwoTeams, "scoreboard-2.png"}, std::pair{FourTeams, "scoreboard-4.png"}}) {
         TMatchEngineFixture rig;
-        gRules->MatchControl().SeatingMaxTeamsInMatch = 4;
-        gRules->MatchControl().FirstQuestion4Teams = 0;
+        TMatchEngineFixture::AllowTeams(4);
         rig.StartSingleMatch(teams);
         gSS->AddQuestionEvent(1, 1, 2, gSeats->GetQuizzerID(1, 2), asAnswerWasCorrect, naNew);
         rig.Engine().UpdateScoreBoard();

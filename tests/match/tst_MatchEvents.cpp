@@ -351,8 +351,7 @@ void tst_MatchEvents::appealCancelledOrWithErroneousInformation()
 void tst_MatchEvents::threeTeamPlacements()
 {
     TMatchRig rig("Practice");
-    gRules->MatchControl().SeatingMaxTeamsInMatch = 3;
-    gRules->MatchControl().FirstQuestion3Teams = 0;
+    TMatchEngineFixture::AllowTeams(3);
     rig.StartSingleMatch({Teams[0], Teams[1], Teams[2]});
     gRules->setCurrentQuestionNumber(14);
     for (int team : {2, 2, 3}) {

@@ -50,9 +50,8 @@ QStringList Rows(const QTreeWidget* list)
 
 void AllowFourTeams()
 {
-    gRules->MatchControl().SeatingMaxTeamsInMatch = 4;
-    gRules->MatchControl().FirstQuestion3Teams = 0;
-    gRules->MatchControl().FirstQuestion4Teams = 0;
+    TMatchEngineFixture::AllowTeams(4);
+    gRules->MatchControl().FirstQuestion3Teams = 0; // three teams play from the first question too
 }
 } // namespace
 
@@ -275,8 +274,7 @@ void tst_MatchSetup::namesakesSeatedAndRemoved()
 void tst_MatchSetup::seatingAfterThreeTeamsRotated()
 {
     TMatchEngineFixture rig("Practice");
-    gRules->MatchControl().SeatingMaxTeamsInMatch = 3;
-    gRules->MatchControl().FirstQuestion3Teams = 0;
+    TMatchEngineFixture::AllowTeams(3);
     rig.StartSingleMatch({Teams[0], Teams[1], Teams[2]}, 4, false);
     TMatchControl& mc = rig.Engine();
     mc.SwapTeams(1, 2, stSwap, ermRecordEvent);

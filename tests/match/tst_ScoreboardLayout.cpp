@@ -66,8 +66,7 @@ void SizePanel(TMatchEngineFixture& rig, int width, int height)
 
 void StartMatch(TMatchEngineFixture& rig, int teams)
 {
-    gRules->MatchControl().SeatingMaxTeamsInMatch = 4;
-    gRules->MatchControl().FirstQuestion4Teams = 0;
+    TMatchEngineFixture::AllowTeams(4);
     rig.StartSingleMatch(FirstTeams(teams));
 }
 } // namespace

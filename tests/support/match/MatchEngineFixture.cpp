@@ -120,3 +120,12 @@ void TMatchEngineFixture::StartSingleMatch(const std::vector<QStringList>& teams
     }
     fEngine->StartSingleMatch();
 }
+
+void TMatchEngineFixture::AllowTeams(qint32 teams)
+{
+    gRules->MatchControl().SeatingMaxTeamsInMatch = teams;
+    if (teams == 3)
+        gRules->MatchControl().FirstQuestion3Teams = 0;
+    if (teams == 4)
+        gRules->MatchControl().FirstQuestion4Teams = 0;
+}

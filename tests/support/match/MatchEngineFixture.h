@@ -43,6 +43,9 @@ public:
 
     // A single match of the given teams: each entry is a team name followed by its quizzers.
     void StartSingleMatch(const std::vector<QStringList>& teams, int seated = 4, bool seatQuizzers = true);
+    // The loaded rule set plays up to teams (3 or 4) teams, with its first question for that many
+    // (a rule set with no first question for a team count refuses such a match).
+    static void AllowTeams(qint32 teams);
 
 private:
     std::unique_ptr<TTempProgramFolder> fFolder;
