@@ -1,5 +1,7 @@
 #include "ScriptedDialogs.h"
 #include "TempProgramFolder.h"
+#include "ThrowingObject.h"
+#include "ZipEntries.h"
 #include "common/PelloraError.h"
 #include "common/ProgramFolder.h"
 #include "match/CrashReport.h"
@@ -12,50 +14,8 @@
 #include <QProcess>
 #include <QTest>
 #include <QWidget>
-#include <zip.h>
 
 namespace {
-
-using TZipEntries = QList<std::pair<QString, QByteArray>>;
-
-// The archive read back with libzip itself, entries in their stored order.
-TZipEntries ReadZip(const QString& fileName)
-{
-    TZipEntries entries;
-    int error = 0;
-    zip_t* archive = zip_open(QFile::encodeName(fileName).constData(), ZIP_RDONLY, &error);
-    if (!archive)
-        return entries;
-    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
-        zip_stat_t stat;
-        zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat);
-        QByteArray bytes(static_cast<qsizetype>(stat.size), '\0');
-        zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0);
-        if (file) {
-            zip_fread(file, bytes.data(), stat.size);
-            zip_fclose(file);
-        }
-        entries.append({QString::fromUtf8(stat.name), bytes});
-    }
-    zip_close(archive);
-    return entries;
-}
-
-QStringList Names(const TZipEntries& entries)
-{
-    QStringList names;
-    for (const auto& entry : entries)
-        names << entry.first;
-    return names;
-}
-
-QByteArray Entry(const TZipEntries& entries, const QString& name)
-{
-    for (const auto& entry : entries)
-        if (entry.first == name)
-            return entry.second;
-    return {};
-}
 
 QString IniName()
 {
@@ -103,17 +63,6 @@ public:
 
 private:
     const TTempProgramFolder& fFolder;
-};
-
-class TThrowingObject : public QObject
-{
-public:
-    bool event(QEvent* e) override
-    {
-        if (e->type() == QEvent::User)
-            throw EPelloraError("ERROR in SetJumpAndSeat");
-        return QObject::event(e);
-    }
 };
 
 } // namespace
@@ -229,14 +178,14 @@ void tst_CrashReport::bundleHoldsTheFilesOfTheMoment()
     QCOMPARE(fHooks->calls, (QStringList{"resume", "ini"}));
     const TZipEntries entries = ReadZip(fFolder->File(QStringLiteral("debug.zip")));
     // Absent files (the official rule set, the results XML) are left out; the rest keep their order.
-    QCOMPARE(Names(entries),
+    QCOMPARE(ZipNames(entries),
              (QStringList{"bugreport.txt", "screenshot.png", IniName(), "Varnek.resume", "Rules/user/Mine.rules",
                           "Schedules/Spring.schedule.xml", "Schedules/Spring.results"}));
-    QCOMPARE(Entry(entries, "bugreport.txt"), QByteArray("Error: boom\r\n"));
-    QCOMPARE(Entry(entries, "Varnek.resume"), QByteArray("resume of the moment"));
-    QCOMPARE(Entry(entries, IniName()), QByteArray("[MatchStatus]\r\nStatus=1\r\n"));
-    QCOMPARE(Entry(entries, "Schedules/Spring.results"), QByteArray("results"));
-    const QImage shot = QImage::fromData(Entry(entries, "screenshot.png"), "PNG");
+    QCOMPARE(ZipEntry(entries, "bugreport.txt"), QByteArray("Error: boom\r\n"));
+    QCOMPARE(ZipEntry(entries, "Varnek.resume"), QByteArray("resume of the moment"));
+    QCOMPARE(ZipEntry(entries, IniName()), QByteArray("[MatchStatus]\r\nStatus=1\r\n"));
+    QCOMPARE(ZipEntry(entries, "Schedules/Spring.results"), QByteArray("results"));
+    const QImage shot = QImage::fromData(ZipEntry(entries, "screenshot.png"), "PNG");
     QCOMPARE(shot.size(), QSize(40, 30));
     QCOMPARE(shot.pixelColor(5, 5), QColor(255, 64, 64));
 
@@ -255,7 +204,7 @@ void tst_CrashReport::singleMatchWithoutSchedule()
     QVERIFY(fReport->MyExceptionHandler(QStringLiteral("report"), QImage()));
     const TZipEntries entries = ReadZip(fFolder->File(QStringLiteral("data/bug_20250131_235958.zip")));
     // No screenshot was supplied, so none is listed either.
-    QCOMPARE(Names(entries), (QStringList{"bugreport.txt", IniName(), "Varnek.resume", "Rules/Official.rules"}));
+    QCOMPARE(ZipNames(entries), (QStringList{"bugreport.txt", IniName(), "Varnek.resume", "Rules/Official.rules"}));
 }
 
 void tst_CrashReport::namesFromOutsideStayInTheirFolders()
@@ -266,7 +215,7 @@ void tst_CrashReport::namesFromOutsideStayInTheirFolders()
     fFolder->WriteFile(QStringLiteral("secret.schedule.xml"), "outside the schedules folder");
     QCOMPARE(fReport->DebugZipFiles(), (QStringList{"bugreport.txt", "screenshot.png", IniName(), "Varnek.resume"}));
     QVERIFY(fReport->MyExceptionHandler(QStringLiteral("report"), fScreenshot));
-    QCOMPARE(Names(ReadZip(fFolder->File("debug.zip"))),
+    QCOMPARE(ZipNames(ReadZip(fFolder->File("debug.zip"))),
              (QStringList{"bugreport.txt", "screenshot.png", IniName(), "Varnek.resume"}));
 }
 
@@ -277,10 +226,10 @@ void tst_CrashReport::laterCrashKeepsEarlierCopy()
     QVERIFY(fReport->MyExceptionHandler(QStringLiteral("third"), fScreenshot));
     QCOMPARE(QDir(fFolder->File("data")).entryList(QDir::Files),
              (QStringList{"bug_20250131_235958.zip", "bug_20250131_235958_2.zip", "bug_20250131_235958_3.zip"}));
-    QCOMPARE(Entry(ReadZip(fFolder->File("data/bug_20250131_235958.zip")), "bugreport.txt"), "first\r\n");
-    QCOMPARE(Entry(ReadZip(fFolder->File("data/bug_20250131_235958_3.zip")), "bugreport.txt"), "third\r\n");
+    QCOMPARE(ZipEntry(ReadZip(fFolder->File("data/bug_20250131_235958.zip")), "bugreport.txt"), "first\r\n");
+    QCOMPARE(ZipEntry(ReadZip(fFolder->File("data/bug_20250131_235958_3.zip")), "bugreport.txt"), "third\r\n");
     // The program folder keeps only the newest bundle.
-    QCOMPARE(Entry(ReadZip(fFolder->File("debug.zip")), "bugreport.txt"), "third\r\n");
+    QCOMPARE(ZipEntry(ReadZip(fFolder->File("debug.zip")), "bugreport.txt"), "third\r\n");
 }
 
 void tst_CrashReport::noDataFolderNoCopy()
@@ -335,8 +284,8 @@ void tst_CrashReport::plantedLinksAreNotFollowed()
     for (const QString& bundle : bundles) {
         const TZipEntries entries = ReadZip(fFolder->File(bundle));
         QVERIFY(!entries.isEmpty());
-        for (const QString& name : Names(entries))
-            QVERIFY2(Entry(entries, name) != "outside", qPrintable(bundle + ": " + name));
+        for (const QString& name : ZipNames(entries))
+            QVERIFY2(ZipEntry(entries, name) != "outside", qPrintable(bundle + ": " + name));
     }
 }
 
@@ -345,7 +294,7 @@ void tst_CrashReport::failingStepLeavesTheRest()
     fHooks->throwOnResume = true;
     QVERIFY(fReport->MyExceptionHandler(QStringLiteral("report"), fScreenshot));
     QCOMPARE(fHooks->calls, (QStringList{"resume", "ini"}));
-    QCOMPARE(Names(ReadZip(fFolder->File("data/bug_20250131_235958.zip"))),
+    QCOMPARE(ZipNames(ReadZip(fFolder->File("data/bug_20250131_235958.zip"))),
              (QStringList{"bugreport.txt", "screenshot.png", IniName(), "Varnek.resume"}));
 }
 
@@ -379,16 +328,16 @@ void tst_CrashReport::errorEscapingAnEventMakesTheBundle()
     fReport->SetHooks(fHooks.get());
     fReport->SetClock([] { return kCrashTime; });
     fReport->Register();
-    TThrowingObject thrower;
+    TThrowingObject thrower("ERROR in SetJumpAndSeat");
     QEvent event(QEvent::User);
     QCoreApplication::sendEvent(&thrower, &event);
 
     QCOMPARE(dialogs.Texts(), QStringList{"ERROR in SetJumpAndSeat"});
     QCOMPARE(dialogs.Requests().first().type, mtError);
     const TZipEntries entries = ReadZip(fFolder->File("data/bug_20250131_235958.zip"));
-    QVERIFY(Entry(entries, "bugreport.txt").contains("Error: ERROR in SetJumpAndSeat"));
-    QVERIFY(Entry(entries, "bugreport.txt").contains("Time: 2025-01-31 23:59:58"));
-    QCOMPARE(QImage::fromData(Entry(entries, "screenshot.png"), "PNG").size(), QSize(120, 80));
+    QVERIFY(ZipEntry(entries, "bugreport.txt").contains("Error: ERROR in SetJumpAndSeat"));
+    QVERIFY(ZipEntry(entries, "bugreport.txt").contains("Time: 2025-01-31 23:59:58"));
+    QCOMPARE(QImage::fromData(ZipEntry(entries, "screenshot.png"), "PNG").size(), QSize(120, 80));
 
     // Taken back with the report: the application's own message box again, no bundle.
     fReport.reset();
@@ -406,8 +355,8 @@ void tst_CrashReport::terminateMakesTheBundle()
     const QStringList copies = QDir(fFolder->File("data")).entryList({QStringLiteral("bug_*.zip")}, QDir::Files);
     QCOMPARE(copies.size(), 1);
     const TZipEntries entries = ReadZip(fFolder->File("data/" + copies.first()));
-    QVERIFY(Entry(entries, "bugreport.txt").contains("Error: uncaught in start-up"));
-    QCOMPARE(Names(entries), QStringList{"bugreport.txt"});
+    QVERIFY(ZipEntry(entries, "bugreport.txt").contains("Error: uncaught in start-up"));
+    QCOMPARE(ZipNames(entries), QStringList{"bugreport.txt"});
 }
 
 // With "--terminate <folder>" the test program plays a program whose start-up throws past main.

@@ -2,7 +2,9 @@
 // bus, a folder of drives, fake sound and recording devices, scripted dialogs and a temporary
 // program folder: the single-instance refusal, the start-up order and the bindings, the
 // settings file, the placement, closing and the crash bundle.
+#include "ThrowingObject.h"
 #include "VarnekWindowRig.h"
+#include "ZipEntries.h"
 #include "common/AnsiText.h"
 #include "common/PelloraError.h"
 #include "match/RulesPage.h"
@@ -28,22 +30,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <zip.h>
 
 namespace {
-
-QStringList ZipNames(const QString& fileName)
-{
-    QStringList names;
-    int error = 0;
-    zip_t* archive = zip_open(QFile::encodeName(fileName).constData(), ZIP_RDONLY, &error);
-    if (!archive)
-        return names;
-    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i)
-        names << QString::fromUtf8(zip_get_name(archive, static_cast<zip_uint64_t>(i), 0));
-    zip_close(archive);
-    return names;
-}
 
 // A settings file in the writer's order, every value away from its default.
 QByteArray FullIniFile()
@@ -84,18 +72,6 @@ QString IniValue(const QByteArray& bytes, const QString& key)
             return line.mid(key.size() + 1);
     return QStringLiteral("<missing>");
 }
-
-class TThrowingObject : public QObject
-{
-public:
-    using QObject::QObject;
-    bool event(QEvent* e) override
-    {
-        if (e->type() == QEvent::User)
-            throw EPelloraError("ERROR in a handler of the window");
-        return QObject::event(e);
-    }
-};
 
 } // namespace
 
@@ -476,13 +452,13 @@ void tst_VarnekMainForm::crashFromAHandlerLeavesTheBundle()
     Form().ui_tournamentSchedule->setEditText(QStringLiteral("Spring"));
     Folder().WriteFile(QStringLiteral("Schedules/Spring.schedule.xml"), "<schedule/>");
     Folder().WriteFile(QStringLiteral("Schedules/Spring.results"), "stored");
-    TThrowingObject handler(&Form());
+    TThrowingObject handler("ERROR in a handler of the window", &Form());
     QEvent event(QEvent::User);
     QCoreApplication::sendEvent(&handler, &event);
 
     const QStringList copies = QDir(Folder().File("data")).entryList({QStringLiteral("bug_*.zip")}, QDir::Files);
     QCOMPARE(copies.size(), 1);
-    QCOMPARE(ZipNames(Folder().File("data/" + copies.first())),
+    QCOMPARE(ZipNames(ReadZip(Folder().File("data/" + copies.first()))),
              QStringList({"bugreport.txt", "screenshot.png", TVarnekWindowRig::IniName(), "Varnek.resume",
                           "Rules/Nazarene.rules", "Schedules/Spring.schedule.xml", "Schedules/Spring.results"}));
     QVERIFY(Dialogs().Texts().contains("ERROR in a handler of the window"));
